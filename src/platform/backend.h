@@ -1,0 +1,35 @@
+// What a backend gives the platform core: showing the screen, input, time and the end of the run.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "speaker.h"
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Opens the graphics display; false when it cannot.
+  virtual bool OpenGraphics() = 0;
+  // Closes the graphics display (the text mode follows).
+  virtual void CloseGraphics() = 0;
+  // Shows what the core holds: page 0 in graphics mode or the text screen.
+  virtual void Present() = 0;
+  // The key queue is empty: collect input into it. waiting is true inside WaitKey or from the
+  // second empty read in a row; then the backend may block for up to maxSeconds.
+  virtual void CollectInput(bool waiting, double maxSeconds) = 0;
+  // Lets time pass until the monotonic clock reaches the given time (foreground tunes, waits).
+  virtual void SleepUntil(double monotonicSeconds) = 0;
+  // A monotonic clock in seconds.
+  virtual double MonotonicSeconds() = 0;
+  // The time of day in seconds since midnight.
+  virtual double SecondsSinceMidnight() = 0;
+  // Today's date as MM-DD-YYYY.
+  virtual std::string TodayDate() = 0;
+  // A tune's notes were queued (foreground or background); the audio sink plays them.
+  virtual void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) = 0;
+};
+
+// The backend in use; set by the entry point before RunProgram.
+void SetBackend(Backend* backend);
+Backend& CurrentBackend();

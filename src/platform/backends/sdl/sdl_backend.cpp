@@ -1,0 +1,1 @@
+// The desktop backend: SDL2 window, keyboard and audio.

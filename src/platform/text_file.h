@@ -1,0 +1,25 @@
+// Sequential text files in the current directory; lines end with CR LF.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A file opened for reading or writing; one instance per open file.
+struct TextFile {
+  void* Handle;      // the C stream
+  bool Writing;
+  bool Failed;       // a write went wrong
+  std::string TempName;    // writes go to a file beside the target, renamed over it on close
+  std::string TargetName;
+};
+
+// Opens a file for reading; false when it is missing or cannot be read.
+bool OpenForReading(TextFile& file, std::string_view name);
+// Opens a file for writing; the old contents are replaced only when CloseFile succeeds.
+bool OpenForWriting(TextFile& file, std::string_view name);
+// Next byte, or -1 at the end of the file or on an error.
+int ReadByte(TextFile& file);
+// Writes text, with CR LF after it when lineEnd.
+void WriteText(TextFile& file, std::string_view text, bool lineEnd);
+// Closes the file; for a written file true only when it was written whole and put in place.
+bool CloseFile(TextFile& file);

@@ -1,0 +1,11 @@
+// The score lines of the panel, the recording of a finished game and word-wrapped panel text.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// Rows 19 to 21: the score against the low and high marks.
+void ShowScorePanel();
+// Ranks a finished game into the table, asking for the player's name.
+void RecordGame();
+// A paragraph word-wrapped into the panel; first 1 starts at row 1, else one blank row down.
+void PrintPanelText(std::int16_t first, std::string_view text);

@@ -1,0 +1,13 @@
+// The score screen with its file commands.
+#pragma once
+
+// Shows the table over the game screen and runs its commands.
+void ShowScoreScreen();
+// The panel of the score screen.
+void DrawScoreSummary();
+// The ranked list over the board area.
+void DrawScoreList();
+// F6: one score file per distinct name.
+void ExportByName();
+// F9: merges the file named by MergeFileName into the table.
+void MergeScores();

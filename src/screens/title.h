@@ -1,0 +1,10 @@
+// The title and instruction pages, and the any-key prompt.
+#pragma once
+#include "platform/keyboard.h"
+
+// The version the title page shows.
+inline constexpr const char* GameVersion = "1.5.6";
+// "Any key to go on" at row 24, column 60; returns the key.
+KeyString WaitAnyKey();
+// The title page and the two instruction pages.
+void ShowTitleScreen();

@@ -1,0 +1,2 @@
+// Prints generated mazes as JSON lines.
+int main() { return 2; }
