@@ -50,8 +50,6 @@ double NoteHz(int, int) { return 0; }
 void ResetSpeaker() {}
 double SecondsSinceMidnight() { return 0; }
 std::string TodayDate() { return "01-01-2000"; }
-void SeedRandom(double) {}
-double Random() { return 0; }
 bool OpenForReading(TextFile&, std::string_view) { return false; }
 bool OpenForWriting(TextFile&, std::string_view) { return false; }
 int ReadByte(TextFile&) { return -1; }

@@ -13,9 +13,6 @@ void ShowStatus() {}
 void ShowLivesLine() {}
 void AfterGame() {}
 void QuitProgram() { EndProgram(); }
-bool SelectCell() { return false; }
-bool ShiftPlayer() { return false; }
-void EndGame() {}
 TurnOutcome HandleKey(const KeyString&) { return NextTurn; }
 void MoveCursor(std::int16_t, std::int16_t) {}
 std::int16_t CanMark(std::int16_t, std::int16_t, std::int16_t) { return 0; }
@@ -25,5 +22,3 @@ void SetDifficulty(std::int16_t) {}
 TurnOutcome AskQuit() { return NextTurn; }
 void PasswordPrompt() {}
 std::string AccessCode() { return "MobK"; }
-void SignalEvent(std::int16_t) {}
-void ShowSoundLine() {}
