@@ -1,11 +1,5 @@
-// The desktop game: the SDL backend runs the program.
+// The desktop game: the program on the SDL backend.
 #include "game/main_loop.h"
-#include "platform/end.h"
+#include "platform/backends/sdl/desktop_run.h"
 
-int main() {
-  try {
-    RunProgram();
-  } catch (const ProgramEnded& end) {
-    return end.Status;
-  }
-}
+int main() { return RunOnDesktop(SdlOptions{}, [] { RunProgram(); }); }

@@ -1,2 +1,17 @@
 // The scripted runner: the whole program on the headless backend.
-int main() { return 2; }
+#include <iostream>
+
+#include "shared/headless_arguments.h"
+#include "shared/headless_runner.h"
+
+int main(int argc, char** argv) {
+  HeadlessOptions options;
+  std::string message;
+  if (const int status = ParseHeadlessArguments(argc, argv, options, message); status >= 0) {
+    (status == 0 ? std::cout : std::cerr) << message << (status == 0 ? "" : "\n");
+    return status;
+  }
+  const int status = RunHeadless(options, message);
+  if (!message.empty()) std::cerr << "korvel-headless: " << message << "\n";
+  return status;
+}

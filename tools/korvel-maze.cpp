@@ -1,2 +1,90 @@
-// Prints generated mazes as JSON lines.
-int main() { return 2; }
+// Prints generated mazes as JSON lines: korvel-maze --difficulty D --seed S [--count N] [--quiet].
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "game/game_state.h"
+#include "maze/generation.h"
+#include "maze/maze_model.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+
+namespace {
+
+// Appends grid [layer 0..deepest][row][column] as nested JSON arrays.
+void AppendGrid(std::string& line, const std::int16_t (&grid)[StorageLayers][BoardSize][BoardSize], int deepest) {
+  line += '[';
+  for (int layer = 0; layer <= deepest; ++layer) {
+    line += layer == 0 ? "[" : ",[";
+    for (int row = 0; row < BoardSize; ++row) {
+      line += row == 0 ? "[" : ",[";
+      for (int column = 0; column < BoardSize; ++column) {
+        if (column > 0) line += ',';
+        line += std::to_string(grid[layer][row][column]);
+      }
+      line += ']';
+    }
+    line += ']';
+  }
+  line += ']';
+}
+
+std::string MazeLine(int difficulty, int startLayer) {
+  const int deepest = GameState.DeepestLayer;
+  std::string line = "{\"difficulty\":" + std::to_string(difficulty) + ",\"start_layer\":" +
+                     std::to_string(startLayer) + ",\"deepest_layer\":" + std::to_string(deepest) + ",\"code\":";
+  AppendGrid(line, Maze.CellCode, deepest);
+  line += ",\"state\":";
+  AppendGrid(line, Maze.CellState, deepest);
+  line += ",\"item\":";
+  AppendGrid(line, Maze.CellItem, deepest);
+  line += ",\"census\":[";
+  for (int layer = 0; layer <= deepest; ++layer) {
+    line += layer == 0 ? "[" : ",[";
+    for (int row = 0; row < CensusRows; ++row) {
+      if (row > 0) line += ',';
+      line += std::to_string(Maze.LayerCensus[layer][row]);
+    }
+    line += ']';
+  }
+  line += "]}\n";
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Prints generated mazes as JSON lines."};
+  int difficulty = 0;
+  double seed = 0;
+  long count = 1;
+  bool quiet = false;
+  app.add_option("--difficulty", difficulty, "difficulty 0..9")->required()->check(CLI::Range(0, 9));
+  app.add_option("--seed", seed, "the random seed, a real number")->required();
+  app.add_option("--count", count, "how many mazes to generate in a row")->check(CLI::NonNegativeNumber);
+  app.add_flag("--quiet", quiet, "print only the number of mazes and the time they took");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? 0 : 2;
+  }
+
+  ResetScreen();
+  ResetGameState();
+  GameState.Difficulty = static_cast<std::int16_t>(difficulty);
+  GameState.FirstMaze = 0;
+  SeedRandom(seed);
+  const auto started = std::chrono::steady_clock::now();
+  for (long i = 0; i < count; ++i) {
+    const std::int16_t startLayer = GenerateMaze();
+    if (!quiet) std::fputs(MazeLine(difficulty, startLayer).c_str(), stdout);
+  }
+  if (quiet) {
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    std::printf("%ld mazes in %.3f s\n", count, took.count());
+  }
+  return 0;
+}

@@ -2,6 +2,12 @@
 #pragma once
 #include <cstdint>
 
+// The working state of one GenerateMaze call that its steps and the link operations share.
+struct GenerationData {
+  std::int16_t RegionNumber;  // the region mark that MarkRegion, CarvePath and AddLink write
+};
+extern GenerationData Generation;
+
 // Builds the maze for Difficulty, sets DeepestLayer and returns the start layer.
 std::int16_t GenerateMaze();
 // Marks the region holding a cell with the current region number.

@@ -27,7 +27,8 @@ class Backend {
   // Today's date as MM-DD-YYYY.
   virtual std::string TodayDate() = 0;
   // A tune's notes were queued (foreground or background); the audio sink plays them.
-  virtual void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) = 0;
+  virtual void TuneQueued(bool foreground, std::string_view text,
+                          const std::vector<ScheduledNote>& notes) = 0;
 };
 
 // The backend in use; set by the entry point before RunProgram.

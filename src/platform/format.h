@@ -9,6 +9,7 @@
 struct FormatValue {
   FormatValue(std::string_view text) : IsText(true), Text(text), Number(0) {}
   FormatValue(const char* text) : IsText(true), Text(text), Number(0) {}
+  FormatValue(const std::string& text) : IsText(true), Text(text), Number(0) {}
   FormatValue(int number) : IsText(false), Number(number) {}
   bool IsText;
   std::string Text;

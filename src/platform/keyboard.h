@@ -4,15 +4,35 @@
 #include <string>
 #include <string_view>
 
+#include "platform/line_entry.h"  // the line entries read keys too; callers find them here
+
 // Empty: no key; one character: an ordinary key; character 0 and a scan code: an extended key.
 using KeyString = std::string;
 
 enum ScanCode : unsigned char {
-  ScanF1 = 59, ScanF2 = 60, ScanF3 = 61, ScanF4 = 62, ScanF5 = 63, ScanF6 = 64,
-  ScanF7 = 65, ScanF8 = 66, ScanF9 = 67, ScanF10 = 68,
-  ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75, ScanRight = 77,
-  ScanEnd = 79, ScanDown = 80, ScanPgDn = 81, ScanIns = 82, ScanDel = 83,
-  ScanF11 = 133, ScanF12 = 134, ScanCtrlF12 = 138,
+  ScanF1 = 59,
+  ScanF2 = 60,
+  ScanF3 = 61,
+  ScanF4 = 62,
+  ScanF5 = 63,
+  ScanF6 = 64,
+  ScanF7 = 65,
+  ScanF8 = 66,
+  ScanF9 = 67,
+  ScanF10 = 68,
+  ScanHome = 71,
+  ScanUp = 72,
+  ScanPgUp = 73,
+  ScanLeft = 75,
+  ScanRight = 77,
+  ScanEnd = 79,
+  ScanDown = 80,
+  ScanPgDn = 81,
+  ScanIns = 82,
+  ScanDel = 83,
+  ScanF11 = 133,
+  ScanF12 = 134,
+  ScanCtrlF12 = 138,
 };
 
 // The key string of an extended key.
@@ -27,8 +47,3 @@ int WaitingKeys();
 KeyString ReadKey();
 // Waits for a key and returns it.
 KeyString WaitKey();
-// Line entry with a prompt: ends on Enter, trims blanks, stops at a comma, honours a leading quote.
-std::string InputText(std::string_view prompt);
-// Line entry without a prompt; returns the line exactly. keepRow leaves the cursor on its row.
-// maxLength limits the characters taken (0: up to the end of the row); refuse lists characters not taken.
-std::string InputLine(bool keepRow, int maxLength = 0, std::string_view refuse = {});

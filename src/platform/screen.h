@@ -25,10 +25,10 @@ struct TextCell {
 struct ScreenData {
   ScreenMode Mode;
   std::uint8_t Pages[2][ScreenHeight][ScreenWidth];  // colour numbers 0..15
-  std::uint8_t ColorZeroShownAs;                       // 0 black or 1 blue
-  TextCell Text[TextRows][TextColumns];                // the text mode's screen
-  std::int16_t TextRow, TextColumn;                    // 1-based text cursor
-  std::int16_t Foreground, Background;                 // current text colours
+  std::uint8_t ColorZeroShownAs;                     // 0 black or 1 blue
+  TextCell Text[TextRows][TextColumns];              // the text mode's screen
+  std::int16_t TextRow, TextColumn;                  // 1-based text cursor
+  std::int16_t Foreground, Background;               // current text colours
   bool CursorAtRowEnd;  // a character went into column 80 and the row has not moved on yet
 };
 extern ScreenData Screen;

@@ -17,8 +17,8 @@ struct SpeakerData {
   std::int16_t Tempo, Length, Octave;
   std::int16_t Articulation;  // 8 legato, 7 normal, 6 staccato: eighths that sound
   bool Background;
-  double QueueEndSeconds;                // when the last queued note ends
-  std::vector<double> PendingNoteEnds;   // end times of notes not yet finished
+  double QueueEndSeconds;               // when the last queued note ends
+  std::vector<double> PendingNoteEnds;  // end times of notes not yet finished
 };
 extern SpeakerData Speaker;
 

@@ -6,10 +6,10 @@
 
 // A file opened for reading or writing; one instance per open file.
 struct TextFile {
-  void* Handle;      // the C stream
+  void* Handle;  // the C stream
   bool Writing;
-  bool Failed;       // a write went wrong
-  std::string TempName;    // writes go to a file beside the target, renamed over it on close
+  bool Failed;           // a write went wrong
+  std::string TempName;  // writes go to a file beside the target, renamed over it on close
   std::string TargetName;
 };
 

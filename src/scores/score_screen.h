@@ -1,5 +1,7 @@
 // The score screen with its file commands.
 #pragma once
+#include "scores/score_export.h"
+#include "scores/score_merge.h"
 
 // Shows the table over the game screen and runs its commands.
 void ShowScoreScreen();
@@ -7,7 +9,3 @@ void ShowScoreScreen();
 void DrawScoreSummary();
 // The ranked list over the board area.
 void DrawScoreList();
-// F6: one score file per distinct name.
-void ExportByName();
-// F9: merges the file named by MergeFileName into the table.
-void MergeScores();

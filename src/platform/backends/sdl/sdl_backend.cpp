@@ -1,1 +1,322 @@
-// The desktop backend: SDL2 window, keyboard and audio.
+// The desktop backend. The window uses SDL's software renderer on a plain window (no OpenGL context,
+// no window re-created for one), which is ample for a 640 x 350 picture and keeps the game small.
+#include "platform/backends/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "platform/backends/sdl/sdl_keys.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/end.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr int AudioSampleRate = 48000;
+constexpr int AudioBufferSamples = 512;
+// After the last note the filters ring out for a moment before the timeline may jump.
+constexpr double SynthTailSeconds = 0.05;
+
+bool SynthIdle(const SpeakerSynth& synth, double lastNoteEnd) {
+  return synth.Notes.empty() && !synth.InNote && synth.Level == 0 &&
+         synth.TimelineSeconds > lastNoteEnd + SynthTailSeconds;
+}
+
+// SDL falls back to drivers that show nothing when no display is reachable; a game nobody can see
+// would wait for keys for ever, so those count only when SDL_VIDEODRIVER names them (as checks do).
+bool DisplayIsVisible() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string_view name(driver);
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked != nullptr && std::string_view(asked).find(name) != std::string_view::npos;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlOptions& options)
+    : options_(options), clockStart_(std::chrono::steady_clock::now()), fullScreen_(options.FullScreen) {
+  // The event subsystem alone turns SIGINT and SIGTERM into a quit event, in text mode too.
+  SDL_Init(SDL_INIT_EVENTS);
+  if (!options_.Mute) OpenAudio();
+}
+
+SdlBackend::~SdlBackend() {
+  CloseAudio();
+  CloseGraphics();
+  SDL_Quit();
+}
+
+void SdlBackend::OpenAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec wanted{};
+  wanted.freq = AudioSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = AudioBufferSamples;
+  wanted.callback = &SdlBackend::FillAudio;
+  wanted.userdata = this;
+  SDL_AudioSpec obtained{};
+  audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (audioDevice_ == 0) {
+    // No sound card: the game runs silent, and the core still times every tune.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  StartSynth(synth_, obtained.freq, MonotonicSeconds());
+  lastNoteEnd_ = MonotonicSeconds();
+  SDL_PauseAudioDevice(audioDevice_, 0);
+}
+
+void SdlBackend::CloseAudio() {
+  if (audioDevice_ == 0) return;
+  SDL_CloseAudioDevice(audioDevice_);
+  audioDevice_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SDLCALL SdlBackend::FillAudio(void* self, Uint8* stream, int length) {
+  auto& backend = *static_cast<SdlBackend*>(self);
+  SpeakerSynth& synth = backend.synth_;
+  if (SynthIdle(synth, backend.lastNoteEnd_)) {
+    // Between tunes the timeline follows the clock, so the next tune starts when it was played
+    // however far the sound card's clock has drifted from ours.
+    StartSynth(synth, synth.SampleRate, backend.MonotonicSeconds());
+    std::memset(stream, 0, static_cast<std::size_t>(length));
+    return;
+  }
+  RenderSynth(synth, reinterpret_cast<std::int16_t*>(stream), length / static_cast<int>(sizeof(std::int16_t)));
+}
+
+void SdlBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledNote>& notes) {
+  if (audioDevice_ == 0 || notes.empty()) return;
+  SDL_LockAudioDevice(audioDevice_);
+  AddSynthNotes(synth_, notes);
+  lastNoteEnd_ = std::max(lastNoteEnd_, NotesEndSeconds(notes));
+  SDL_UnlockAudioDevice(audioDevice_);
+}
+
+bool SdlBackend::OpenGraphics() {
+  if (window_ != nullptr) return true;
+  // Chosen before the window exists: the default renderer would load a software OpenGL with a thread
+  // per core and re-create the window for it, and the window surface would ask for a texture too.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!DisplayIsVisible()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_Rect usable{0, 0, 640, 480};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0) usable = {0, 0, 640, 480};
+  int width = 0;
+  int height = 0;
+  InitialWindowSize(options_.Scale, usable.w, usable.h, width, height);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow("KORVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    CloseGraphics();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 160, 120);
+  SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
+  SDL_ShowWindow(window_);
+  SDL_StartTextInput();
+  framePending_ = true;
+  ShowFrame();
+  return true;
+}
+
+void SdlBackend::CloseGraphics() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  textureRect_ = {0, 0, 0, 0};
+}
+
+void SdlBackend::Present() {
+  // The text mode is printed on the terminal at the end: the window is gone by then.
+  if (window_ == nullptr) return;
+  if (!framePending_ && shownColorZero_ == Screen.ColorZeroShownAs &&
+      std::memcmp(shownPage_, Screen.Pages[0], sizeof shownPage_) == 0) {
+    return;
+  }
+  ShowFrame();
+}
+
+void SdlBackend::ShowFrame() {
+  if (renderer_ == nullptr) return;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) return;
+  const DrawingRect rect = FitDrawingRect(outputWidth, outputHeight);
+  if (rect.Width <= 0 || rect.Height <= 0) return;
+  if (texture_ == nullptr || rect.Width != textureRect_.Width || rect.Height != textureRect_.Height) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    // The window's own 32-bit layout makes the copy a plain one; 0xFFRRGGBB suits either.
+    Uint32 format = SDL_GetWindowPixelFormat(window_);
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) format = SDL_PIXELFORMAT_ARGB8888;
+    texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, rect.Width, rect.Height);
+    if (texture_ == nullptr) return;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    columns_ = SampleAxis(ScreenWidth, rect.Width);
+    rows_ = SampleAxis(ScreenHeight, rect.Height);
+  }
+  textureRect_ = rect;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  ScalePicture(Screen.Pages[0], Screen.ColorZeroShownAs, columns_, rows_, static_cast<std::uint32_t*>(pixels),
+               pitch / static_cast<int>(sizeof(std::uint32_t)));
+  SDL_UnlockTexture(texture_);
+  std::memcpy(shownPage_, Screen.Pages[0], sizeof shownPage_);
+  shownColorZero_ = Screen.ColorZeroShownAs;
+  framePending_ = false;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect target{rect.X, rect.Y, rect.Width, rect.Height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::ToggleFullScreen() {
+  if (window_ == nullptr) return;
+  fullScreen_ = !fullScreen_;
+  SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
+  framePending_ = true;
+  ShowFrame();
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      // The game's handler saves the scores and ends the run; this does not come back then.
+      RequestClose();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          ShowFrame();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      ShowFrame();
+      break;
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      HandleText(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode scancode = key.keysym.scancode;
+  const Uint16 modifiers = key.keysym.mod;
+  keypadTextPending_ = KeypadTypesDigit(scancode);
+  if (IsFullScreenSwitch(scancode, modifiers)) {
+    if (key.repeat == 0) ToggleFullScreen();
+    return;
+  }
+  QueueKey(KeyForPress(scancode, modifiers));
+}
+
+void SdlBackend::HandleText(const char* text) {
+  const std::string_view typed(text);
+  // With NumLock on the keypad also types its digit, right after the key string it already gave.
+  if (keypadTextPending_) {
+    keypadTextPending_ = false;
+    if (typed.size() == 1 && std::strchr("0123456789.,", typed[0]) != nullptr) return;
+  }
+  for (std::size_t at = 0; at < typed.size();) {
+    const int character = UnicodeToCp437(DecodeUtf8(typed, at));
+    // Typed glyphs of the control range would arrive as Enter, Backspace or Esc.
+    if (character >= 0x20 && character != 0x7F) QueueKey(KeyString(1, static_cast<char>(character)));
+  }
+}
+
+void SdlBackend::WaitForEvent(double seconds) {
+  if (seconds <= 0) return;
+  if (window_ == nullptr) {
+    // Without a window only a signal can arrive; it is picked up by the poll after the nap.
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::min(seconds, 0.1)));
+    return;
+  }
+  SDL_Event event;
+  const int milliseconds = std::max(1, static_cast<int>(std::ceil(seconds * 1000)));
+  if (SDL_WaitEventTimeout(&event, milliseconds) != 0) HandleEvent(event);
+}
+
+void SdlBackend::CollectInput(bool waiting, double maxSeconds) {
+  if (waiting) WaitForEvent(maxSeconds);
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+}
+
+void SdlBackend::SleepUntil(double monotonicSeconds) {
+  // What was drawn before a tune is on screen while it plays.
+  Present();
+  for (;;) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    const double left = monotonicSeconds - MonotonicSeconds();
+    if (left <= 0) return;
+    WaitForEvent(left);
+  }
+}
+
+double SdlBackend::MonotonicSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - clockStart_).count();
+}
+
+static std::tm LocalNow(double* fraction) {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  if (fraction != nullptr) {
+    const auto whole = std::chrono::system_clock::from_time_t(seconds);
+    *fraction = std::chrono::duration<double>(now - whole).count();
+    if (*fraction < 0 || *fraction >= 1) *fraction = 0;
+  }
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return local;
+}
+
+double SdlBackend::SecondsSinceMidnight() {
+  double fraction = 0;
+  const std::tm local = LocalNow(&fraction);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+std::string SdlBackend::TodayDate() {
+  const std::tm local = LocalNow(nullptr);
+  return FormatDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+}

@@ -1,0 +1,72 @@
+// Generates many mazes of every difficulty, checks each one, and reports how many draws the busiest
+// placement of every draw-until-accepted loop needed.
+//   maze_soak [--count N] [--seed S]     (N mazes per difficulty, default 100000; seed default 1)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "game/game_state.h"
+#include "maze/draws.h"
+#include "maze/generation.h"
+#include "maze/maze_check.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+
+int main(int argc, char** argv) {
+  long count = 100000;
+  double seed = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
+      count = std::strtol(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+      seed = std::strtod(argv[++i], nullptr);
+    } else {
+      std::fprintf(stderr, "usage: maze_soak [--count N] [--seed S]\n");
+      return 2;
+    }
+  }
+
+  ResetScreen();
+  ResetGameState();
+  long faults = 0;
+  std::int32_t most[HighestDifficulty + 1][DrawLoopCount] = {};
+  long long skipped[HighestDifficulty + 1][DrawLoopCount] = {};
+  std::printf("%ld mazes per difficulty, difficulty d seeded with %g + d\n", count, seed);
+  for (std::int16_t difficulty = 0; difficulty <= HighestDifficulty; ++difficulty) {
+    GameState.Difficulty = difficulty;
+    SeedRandom(seed + difficulty);
+    ResetDrawTally();
+    const auto started = std::chrono::steady_clock::now();
+    for (long i = 0; i < count; ++i) {
+      const std::int16_t startLayer = GenerateMaze();
+      const std::string fault = CheckMaze(startLayer);
+      if (!fault.empty() && ++faults <= 20) {
+        std::printf("difficulty %d, maze %ld: %s\n", difficulty, i + 1, fault.c_str());
+      }
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    std::printf("difficulty %d: %.1f s with checks\n", difficulty, took.count());
+    std::fflush(stdout);
+    for (int loop = 0; loop < DrawLoopCount; ++loop) {
+      most[difficulty][loop] = DrawTally.MostDraws[loop];
+      skipped[difficulty][loop] = DrawTally.Skipped[loop];
+    }
+  }
+  std::printf("\nmost draws one placement needed (skipped placements in brackets), by difficulty\n");
+  std::printf("%-20s", "loop");
+  for (int difficulty = 0; difficulty <= HighestDifficulty; ++difficulty) std::printf("%9d", difficulty);
+  std::printf("\n");
+  for (int loop = 0; loop < DrawLoopCount; ++loop) {
+    std::printf("%-20s", DrawLoopNames[loop]);
+    for (int difficulty = 0; difficulty <= HighestDifficulty; ++difficulty) {
+      std::string cell = std::to_string(most[difficulty][loop]);
+      if (skipped[difficulty][loop] > 0) cell += " (" + std::to_string(skipped[difficulty][loop]) + ")";
+      std::printf("%9s", cell.c_str());
+    }
+    std::printf("\n");
+  }
+  std::printf("%ld faulty mazes\n", faults);
+  return faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,16 @@
+# The desktop backend's own checks: a gtest binary, and a probe program driven under a virtual X display.
+add_executable(korvel-desktop-probe tests/desktop/probe/desktop_probe.cpp)
+target_link_libraries(korvel-desktop-probe PRIVATE korvel_sdl)
+
+file(GLOB KORVEL_DESKTOP_TESTS CONFIGURE_DEPENDS tests/desktop/*.cpp)
+if(KORVEL_DESKTOP_TESTS)
+  add_executable(tests_desktop ${KORVEL_DESKTOP_TESTS})
+  target_link_libraries(tests_desktop PRIVATE korvel_sdl GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(tests_desktop DISCOVERY_TIMEOUT 60 PROPERTIES LABELS desktop)
+endif()
+
+# Runs the probe and the game under Xvfb; skipped (status 77) where Xvfb or xdotool is missing.
+add_test(NAME desktop_window
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/desktop_checks.sh
+          $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel>)
+set_tests_properties(desktop_window PROPERTIES SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 180)

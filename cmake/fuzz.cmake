@@ -1,0 +1,13 @@
+# Fuzz targets, built only with clang: cmake -DKORVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+option(KORVEL_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(KORVEL_FUZZ)
+  target_compile_options(korvel_lib PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+  file(GLOB KORVEL_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/fuzz_*.cpp)
+  foreach(fuzz_source ${KORVEL_FUZZ_SOURCES})
+    get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
+    add_executable(${fuzz_name} ${fuzz_source})
+    target_compile_options(${fuzz_name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${fuzz_name} PRIVATE korvel_lib)
+  endforeach()
+endif()

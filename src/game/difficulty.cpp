@@ -1,0 +1,19 @@
+// Choosing the difficulty with the digit keys.
+#include "game/difficulty.h"
+
+#include <string>
+
+#include "game/game_state.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+
+void SetDifficulty(std::int16_t difficulty) {
+  if (difficulty == GameState.Difficulty) return;
+  GameState.Difficulty = difficulty;
+  // The new digit in the cursor's colour, until the new game's panel shows it in white.
+  LocateCursor(9, 75);
+  SetTextColor(CursorColor);
+  PrintText(std::to_string(difficulty), false);
+  LocateCursor(24, 60);
+  PrintText("                     ", false);
+}

@@ -1,0 +1,91 @@
+// Start-up, the run of games one after another, and leaving the program.
+#include "game/main_loop.h"
+
+#include "game/command_keys.h"
+#include "game/game_state.h"
+#include "platform/clock.h"
+#include "platform/end.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "scores/score_file.h"
+#include "scores/score_panel.h"
+#include "scores/score_screen.h"
+#include "screens/farewell.h"
+#include "screens/title.h"
+
+namespace {
+
+constexpr const char* DefaultScoreFileName = "KORVEL.SCO";
+
+constexpr const char* GraphicsErrorLines[] = {
+    "This program requires either EGA or VGA in order to operate correctly.",
+    "You appear to be attempting to run it on a computer that has some other",
+    "type of monitor.",
+    "",
+};
+
+// Before the score file is loaded there is nothing of the player's to keep, and saving then
+// would overwrite the file with an empty table.
+void EndOnClose() { EndProgram(); }
+
+}  // namespace
+
+void SaveAndEnd() {
+  SaveScores();
+  EndProgram();
+}
+
+void RunProgram() {
+  SetCloseHandler(EndOnClose);
+  if (!SetScreenMode(GraphicsMode)) ShowGraphicsError();
+  ShowTitleScreen();
+  GameState.Difficulty = 0;
+  GameState.SoundOn = 1;
+  GameState.Quitting = 0;
+  GameState.FirstMaze = 1;
+  GameState.ScoreFileName = DefaultScoreFileName;
+  LoadScores();
+  SetCloseHandler(SaveAndEnd);
+  // Seeded after the title's key wait, so the maze depends on when the player pressed it.
+  SeedRandom(SecondsSinceMidnight());
+  ClearScreen();
+  SetTextColor(15, 0);
+  for (;;) {
+    StartGame();
+    PlayTurns();
+    AfterGame();
+  }
+}
+
+void ShowGraphicsError() {
+  ClearScreen();
+  for (const char* line : GraphicsErrorLines) PrintText(line, true);
+  EndProgram();
+}
+
+void PlayTurns() {
+  for (;;) {
+    ShowStatus();
+    switch (HandleKey(WaitKey())) {
+      case NextTurn:
+        break;
+      case NewGame:
+        StartGame();
+        break;
+      case GameOver:
+      case QuitConfirmed:
+        return;
+    }
+  }
+}
+
+void QuitProgram() {
+  if (GameState.ScoresShown == 0) ShowScoreScreen();
+  // The player is told while the panel is still there to say it, before the farewell.
+  if (!SaveScores()) ShowScoresNotSaved(true);
+  SetScreenMode(TextMode);
+  ShowFarewell();
+  EndProgram();
+}

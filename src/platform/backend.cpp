@@ -1,0 +1,14 @@
+// The backend the core talks to; the entry point installs it before the program runs.
+#include "platform/backend.h"
+
+#include <stdexcept>
+
+static Backend* ActiveBackend = nullptr;
+
+void SetBackend(Backend* backend) { ActiveBackend = backend; }
+
+Backend& CurrentBackend() {
+  // A missing backend is a set-up mistake of the entry point or a test; fail loudly, not with a crash.
+  if (ActiveBackend == nullptr) throw std::logic_error("no backend installed");
+  return *ActiveBackend;
+}

@@ -1,0 +1,106 @@
+// The headless backend: time passes only when the program waits, and keys arrive from the script one
+// at a time, when the program asks for one, as a person would type them.
+#include "platform/backends/headless/headless_backend.h"
+
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+#include "platform/clock.h"
+
+namespace {
+
+constexpr double SecondsPerDay = 86400;
+constexpr double EmptyReadSeconds = 0.001;
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(HeadlessScript script, HeadlessSettings settings,
+                                 HeadlessDirectives* directives)
+    : Script_(std::move(script)), Settings_(settings), Directives_(directives) {}
+
+bool HeadlessBackend::OpenGraphics() { return Settings_.Graphics; }
+
+void HeadlessBackend::CloseGraphics() {}
+
+void HeadlessBackend::Present() { ++Presents_; }
+
+void HeadlessBackend::CollectInput(bool waiting, double) {
+  Now_ += EmptyReadSeconds;
+  if (!waiting) {
+    EndWhenIdle();
+    return;
+  }
+  RunRemainingDirectives();
+  if (Position_ >= Script_.Items.size()) throw HeadlessScriptEnd{};
+  const ScriptItem& item = Script_.Items[Position_++];
+  QueueKey(item.Typed);
+  for (const KeyString& key : item.TypeAhead) QueueKey(key);
+  LastKeySeconds_ = Now_;
+}
+
+void HeadlessBackend::SleepUntil(double monotonicSeconds) {
+  if (monotonicSeconds > Now_) Now_ = monotonicSeconds;
+  EndWhenIdle();
+}
+
+double HeadlessBackend::MonotonicSeconds() { return Now_; }
+
+double HeadlessBackend::SecondsSinceMidnight() {
+  return std::fmod(Settings_.ClockSeconds + Now_, SecondsPerDay);
+}
+
+std::string HeadlessBackend::TodayDate() {
+  // A run that passes midnight moves on to the next day, as the machine's clock would.
+  using namespace std::chrono;
+  const auto daysLater = static_cast<int>(std::floor((Settings_.ClockSeconds + Now_) / SecondsPerDay));
+  const year_month_day start{year{Settings_.Year}, month{static_cast<unsigned>(Settings_.Month)},
+                             day{static_cast<unsigned>(Settings_.Day)}};
+  const year_month_day today{sys_days{start} + days{daysLater}};
+  return FormatDate(static_cast<int>(static_cast<unsigned>(today.month())),
+                    static_cast<int>(static_cast<unsigned>(today.day())), static_cast<int>(today.year()));
+}
+
+void HeadlessBackend::TuneQueued(bool foreground, std::string_view text,
+                                 const std::vector<ScheduledNote>& notes) {
+  Tunes_.push_back({Now_, foreground, std::string(text), notes});
+}
+
+void HeadlessBackend::QueueLeadingKeys() {
+  for (const KeyString& key : Script_.Leading) QueueKey(key);
+}
+
+void HeadlessBackend::RunRemainingDirectives() {
+  while (Position_ < Script_.Items.size() && Script_.Items[Position_].What != ScriptItem::Key) {
+    RunDirective(Script_.Items[Position_++]);
+  }
+}
+
+bool HeadlessBackend::KeysUsedUp() const {
+  for (std::size_t i = Position_; i < Script_.Items.size(); ++i) {
+    if (Script_.Items[i].What == ScriptItem::Key) return false;
+  }
+  return true;
+}
+
+void HeadlessBackend::RunDirective(const ScriptItem& item) {
+  switch (item.What) {
+    case ScriptItem::Wait:
+      Now_ += item.Milliseconds / 1000;
+      break;
+    case ScriptItem::Shot:
+      if (Directives_ != nullptr) Directives_->WriteShot(item.File);
+      break;
+    case ScriptItem::State:
+      if (Directives_ != nullptr) Directives_->WriteState(item.File);
+      break;
+    case ScriptItem::Key:
+      break;
+  }
+}
+
+void HeadlessBackend::EndWhenIdle() {
+  if (Now_ - LastKeySeconds_ < HeadlessIdleLimitSeconds || !KeysUsedUp()) return;
+  RunRemainingDirectives();
+  throw HeadlessScriptEnd{};
+}

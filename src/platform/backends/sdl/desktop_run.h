@@ -1,0 +1,7 @@
+// Running a program on the desktop backend, from start to the terminal's last lines.
+#pragma once
+#include "platform/backends/sdl/sdl_backend.h"
+
+// Runs program on an SDL backend until it ends; a run that ends in text mode leaves the text screen on
+// the terminal. Returns the exit status.
+int RunOnDesktop(const SdlOptions& options, void (*program)());

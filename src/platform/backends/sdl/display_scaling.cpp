@@ -1,0 +1,89 @@
+// The drawing rectangle and the picture scaler: whole-factor pixel copies keep every edge sharp, and
+// the linear step only ever blends the two pixels meeting at an edge.
+#include "platform/backends/sdl/display_scaling.h"
+
+#include <algorithm>
+#include <cmath>
+
+const std::uint32_t EgaColors[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+DrawingRect FitDrawingRect(int outputWidth, int outputHeight) {
+  if (outputWidth <= 0 || outputHeight <= 0) return {0, 0, 0, 0};
+  // The monitor showed the 640 x 350 picture at 4:3, so a picture pixel is 48/35 times as tall as wide.
+  int width = outputWidth;
+  int height = static_cast<int>((static_cast<long long>(outputWidth) * 3 + 2) / 4);
+  if (height > outputHeight) {
+    height = outputHeight;
+    width = static_cast<int>((static_cast<long long>(outputHeight) * 4 + 1) / 3);
+    width = std::min(width, outputWidth);
+  }
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+void InitialWindowSize(int scale, int usableWidth, int usableHeight, int& width, int& height) {
+  if (scale <= 0) {
+    scale = 1;
+    while (640 * (scale + 1) * 20 <= usableWidth * 19 && 480 * (scale + 1) * 20 <= usableHeight * 19) ++scale;
+  }
+  width = 640 * scale;
+  height = 480 * scale;
+}
+
+AxisSamples SampleAxis(int pictureLength, int outputLength) {
+  AxisSamples samples;
+  if (pictureLength <= 0 || outputLength <= 0) return samples;
+  const int factor = (outputLength + pictureLength - 1) / pictureLength;
+  const long long enlarged = static_cast<long long>(pictureLength) * factor;
+  samples.First.resize(outputLength);
+  samples.Second.resize(outputLength);
+  samples.Weight.resize(outputLength);
+  for (int at = 0; at < outputLength; ++at) {
+    // Linear filtering samples the enlarged picture at the output pixel's centre.
+    const double centre = (at + 0.5) * static_cast<double>(enlarged) / outputLength - 0.5;
+    const double clamped = std::clamp(centre, 0.0, static_cast<double>(enlarged - 1));
+    const auto below = static_cast<long long>(std::floor(clamped));
+    const long long above = std::min(below + 1, enlarged - 1);
+    samples.First[at] = static_cast<int>(below / factor);
+    samples.Second[at] = static_cast<int>(above / factor);
+    const int weight = static_cast<int>(std::lround((clamped - static_cast<double>(below)) * 256));
+    samples.Weight[at] = samples.First[at] == samples.Second[at] ? 0 : weight;
+  }
+  return samples;
+}
+
+static std::uint32_t Blend(std::uint32_t first, std::uint32_t second, int weight) {
+  if (weight == 0) return first;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int a = static_cast<int>((first >> shift) & 0xFF);
+    const int b = static_cast<int>((second >> shift) & 0xFF);
+    out |= static_cast<std::uint32_t>((a * (256 - weight) + b * weight + 128) >> 8) << shift;
+  }
+  return out;
+}
+
+void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::uint8_t colorZeroShownAs,
+                  const AxisSamples& columns, const AxisSamples& rows, std::uint32_t* out, int pitchPixels) {
+  std::uint32_t palette[16];
+  for (int color = 0; color < 16; ++color) palette[color] = EgaColors[color];
+  palette[0] = EgaColors[colorZeroShownAs & 15];
+  std::uint32_t blendedRow[ScreenWidth];
+  const auto width = static_cast<int>(columns.First.size());
+  const auto height = static_cast<int>(rows.First.size());
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* upper = page[rows.First[y]];
+    const std::uint8_t* lower = page[rows.Second[y]];
+    for (int x = 0; x < ScreenWidth; ++x) {
+      blendedRow[x] = Blend(palette[upper[x] & 15], palette[lower[x] & 15], rows.Weight[y]);
+    }
+    std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+    for (int x = 0; x < width; ++x) {
+      line[x] = 0xFF000000u | Blend(blendedRow[columns.First[x]], blendedRow[columns.Second[x]], columns.Weight[x]);
+    }
+  }
+}

@@ -1,0 +1,33 @@
+// Fitting the 640 x 350 picture into a window: the 4:3 drawing rectangle and the sharp scaling into it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/screen.h"
+
+// The sixteen EGA colours as 0xRRGGBB.
+extern const std::uint32_t EgaColors[16];
+
+// A rectangle of output pixels.
+struct DrawingRect {
+  int X, Y, Width, Height;
+};
+
+// The largest centred 4:3 rectangle inside an output of the given size (empty for an empty output).
+DrawingRect FitDrawingRect(int outputWidth, int outputHeight);
+
+// The window size for a scale factor: scale times 640 x 480, or with scale 0 the largest whole multiple
+// that fits into 95 % of the usable desktop (at least 1).
+void InitialWindowSize(int scale, int usableWidth, int usableHeight, int& width, int& height);
+
+// How one axis of the picture lands on the output: the picture is first enlarged by the smallest whole
+// factor that reaches the output size (pixel copies), then shrunk linearly to it. For each output
+// pixel: the two picture pixels it blends and the weight of the second, 0 to 256.
+struct AxisSamples {
+  std::vector<int> First, Second, Weight;
+};
+AxisSamples SampleAxis(int pictureLength, int outputLength);
+
+// Paints page 0, colour 0 shown as colorZeroShownAs, as 0xFFRRGGBB pixels of the sampled size.
+void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::uint8_t colorZeroShownAs,
+                  const AxisSamples& columns, const AxisSamples& rows, std::uint32_t* out, int pitchPixels);

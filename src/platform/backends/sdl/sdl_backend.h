@@ -1,0 +1,72 @@
+// The desktop backend: an SDL2 window, keyboard, audio and clock.
+#pragma once
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/backends/sdl/display_scaling.h"
+#include "platform/synth.h"
+
+// What the player may choose for the desktop game.
+struct SdlOptions {
+  bool FullScreen = false;  // start in desktop full screen
+  bool Mute = false;        // open no audio device
+  int Scale = 0;            // window size as a multiple of 640 x 480; 0 fits it to the desktop
+};
+
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(const SdlOptions& options);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool OpenGraphics() override;
+  void CloseGraphics() override;
+  void Present() override;
+  void CollectInput(bool waiting, double maxSeconds) override;
+  void SleepUntil(double monotonicSeconds) override;
+  double MonotonicSeconds() override;
+  double SecondsSinceMidnight() override;
+  std::string TodayDate() override;
+  void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
+
+  // The window, for checks of what it shows; null in text mode.
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  // True when an audio device plays the tunes.
+  bool HasAudio() const { return audioDevice_ != 0; }
+
+ private:
+  void OpenAudio();
+  void CloseAudio();
+  void ShowFrame();
+  void ToggleFullScreen();
+  void HandleEvent(const SDL_Event& event);
+  void HandleKeyDown(const SDL_KeyboardEvent& key);
+  void HandleText(const char* text);
+  void WaitForEvent(double seconds);
+  static void SDLCALL FillAudio(void* self, Uint8* stream, int length);
+
+  SdlOptions options_;
+  std::chrono::steady_clock::time_point clockStart_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  DrawingRect textureRect_{0, 0, 0, 0};
+  AxisSamples columns_, rows_;
+  bool fullScreen_ = false;
+  // What the window shows now, so a wait with nothing new drawn shows nothing twice.
+  std::uint8_t shownPage_[ScreenHeight][ScreenWidth]{};
+  std::uint8_t shownColorZero_ = 0;
+  bool framePending_ = true;
+  bool keypadTextPending_ = false;  // a keypad key was pressed; its NumLock digit may follow as text
+  SDL_AudioDeviceID audioDevice_ = 0;
+  SpeakerSynth synth_{};
+  double lastNoteEnd_ = 0;  // guarded by the audio device lock, like synth_
+};

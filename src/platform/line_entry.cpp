@@ -1,0 +1,69 @@
+// The two line entries: echo at the text cursor, Backspace, Enter. Neither lets the echo run past
+// column 80, so an entry on the last rows never scrolls the screen.
+#include "platform/line_entry.h"
+
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr char EnterKey = 13;
+constexpr char BackspaceKey = 8;
+
+// Keys that print as themselves: everything of code page 437 but the control codes and DEL.
+bool Printable(unsigned char character) { return character >= 32 && character != 127; }
+
+// Reads keys until Enter, echoing what is taken; returns the line as typed.
+std::string EditLine(int maxLength, std::string_view refuse) {
+  std::string line;
+  for (;;) {
+    const KeyString key = WaitKey();
+    if (key.size() != 1) continue;  // extended keys have no meaning here
+    const char character = key[0];
+    if (character == EnterKey) return line;
+    if (character == BackspaceKey) {
+      if (line.empty()) continue;
+      line.pop_back();
+      const std::int16_t column = Screen.CursorAtRowEnd ? TextColumns : TextColumn() - 1;
+      LocateCursor(KeepPlace, column);
+      PrintText(" ", false);
+      LocateCursor(KeepPlace, column);
+      continue;
+    }
+    if (!Printable(static_cast<unsigned char>(character))) continue;
+    if (refuse.find(character) != std::string_view::npos) continue;
+    if (maxLength > 0 && static_cast<int>(line.size()) >= maxLength) continue;
+    if (Screen.CursorAtRowEnd || TextColumn() > TextColumns) continue;  // the row is full
+    line += character;
+    PrintText(std::string_view(&character, 1), false);
+  }
+}
+
+}  // namespace
+
+std::string InputText(std::string_view prompt) {
+  PrintText(prompt, false);
+  const std::string typed = EditLine(0, {});
+  PrintText({}, true);
+
+  const auto first = typed.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  if (typed[first] == '"') {
+    // A quoted entry is taken as it stands, commas and blanks included, up to the closing quote.
+    const auto close = typed.find('"', first + 1);
+    return typed.substr(first + 1, close == std::string::npos ? std::string::npos : close - first - 1);
+  }
+  std::string entry = typed.substr(first, typed.find(',', first) - first);
+  const auto last = entry.find_last_not_of(' ');
+  entry.erase(last == std::string::npos ? 0 : last + 1);
+  return entry;
+}
+
+std::string InputLine(bool keepRow, int maxLength, std::string_view refuse) {
+  std::string line = EditLine(maxLength, refuse);
+  if (!keepRow) PrintText({}, true);
+  return line;
+}

@@ -1,0 +1,10 @@
+// The two line entries: echoed typing at the text cursor, ended by Enter.
+#pragma once
+#include <string>
+#include <string_view>
+
+// Line entry with a prompt: ends on Enter, trims blanks, stops at a comma, honours a leading quote.
+std::string InputText(std::string_view prompt);
+// Line entry without a prompt; returns the line exactly. keepRow leaves the cursor on its row.
+// maxLength limits the characters taken (0: up to the end of the row); refuse lists characters not taken.
+std::string InputLine(bool keepRow, int maxLength = 0, std::string_view refuse = {});

@@ -1,0 +1,105 @@
+// Sequential text files. A written file goes to a temporary file beside the target, which is
+// synced and renamed over the target on close: a crash or a full disk never leaves a cut file.
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+std::FILE* Stream(TextFile& file) { return static_cast<std::FILE*>(file.Handle); }
+
+bool ValidName(std::string_view name) { return !name.empty() && name.find('\0') == std::string_view::npos; }
+
+void Forget(TextFile& file) {
+  file.Handle = nullptr;
+  file.Writing = false;
+  file.Failed = false;
+  file.TempName.clear();
+  file.TargetName.clear();
+}
+
+// The permissions a newly created file would get; an existing target keeps its own.
+mode_t TargetMode(const std::string& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) == 0) return status.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool OpenForReading(TextFile& file, std::string_view name) {
+  Forget(file);
+  if (!ValidName(name)) return false;
+  const std::string path(name);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  std::FILE* stream = std::fopen(path.c_str(), "rb");
+  if (stream == nullptr) return false;
+  file.Handle = stream;
+  file.TargetName = path;
+  return true;
+}
+
+bool OpenForWriting(TextFile& file, std::string_view name) {
+  Forget(file);
+  if (!ValidName(name)) return false;
+  const std::string target(name);
+  struct stat status {};
+  if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return false;
+
+  const auto slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  if (base.empty()) return false;
+  std::string temp = directory + "." + base + ".XXXXXX";
+  const int descriptor = ::mkstemp(temp.data());
+  if (descriptor < 0) return false;
+  ::fchmod(descriptor, TargetMode(target));
+  std::FILE* stream = ::fdopen(descriptor, "wb");
+  if (stream == nullptr) {
+    ::close(descriptor);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  file.Handle = stream;
+  file.Writing = true;
+  file.TempName = temp;
+  file.TargetName = target;
+  return true;
+}
+
+int ReadByte(TextFile& file) {
+  if (file.Handle == nullptr || file.Writing) return -1;
+  const int byte = std::fgetc(Stream(file));
+  return byte == EOF ? -1 : byte;
+}
+
+void WriteText(TextFile& file, std::string_view text, bool lineEnd) {
+  if (file.Handle == nullptr || !file.Writing) return;
+  std::FILE* stream = Stream(file);
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) file.Failed = true;
+  if (lineEnd && std::fwrite("\r\n", 1, 2, stream) != 2) file.Failed = true;
+}
+
+bool CloseFile(TextFile& file) {
+  if (file.Handle == nullptr) return false;
+  std::FILE* stream = Stream(file);
+  if (!file.Writing) {
+    std::fclose(stream);
+    Forget(file);
+    return true;
+  }
+  bool ok = !file.Failed && std::fflush(stream) == 0 && !std::ferror(stream);
+  ok = ::fsync(::fileno(stream)) == 0 && ok;
+  ok = std::fclose(stream) == 0 && ok;
+  ok = ok && std::rename(file.TempName.c_str(), file.TargetName.c_str()) == 0;
+  if (!ok) ::unlink(file.TempName.c_str());
+  Forget(file);
+  return ok;
+}

@@ -1,0 +1,184 @@
+// The score screen: the ranked list over the board, the summary in the panel, and the F-key commands.
+#include "scores/score_screen.h"
+
+#include <string>
+
+#include "game/game_state.h"
+#include "platform/draw.h"
+#include "platform/format.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "scores/score_file.h"
+#include "scores/score_panel.h"
+#include "scores/score_rank.h"
+#include "scores/score_table.h"
+#include "screens/title.h"
+
+namespace {
+
+constexpr std::int16_t PanelColumn = 60;
+
+void BlankPanel() { FillBox(456, 0, 640, 350, 0); }
+
+bool IsKey(const KeyString& key, unsigned char scanCode) { return key == ExtendedKey(scanCode); }
+
+void ShowCommandPage() {
+  BlankPanel();
+  SetTextColor(15);
+  PrintPanelText(1, "F1 for this screen.");
+  PrintPanelText(0, "F6 to separate scores by name.");
+  PrintPanelText(0, "F8 to change score files.");
+  PrintPanelText(0, "F9 to merge another score file into the current one.");
+  PrintPanelText(0, "F10 to delete all scores.");
+}
+
+// Rows 13 and 14, in light red; a long name is cut so that it stays inside the panel.
+void ShowPresentFileName() {
+  SetTextColor(12);
+  LocateCursor(13, PanelColumn);
+  PrintText("Present file name is", true);
+  LocateCursor(14, PanelColumn);
+  PrintText(">" + GameState.ScoreFileName.substr(0, 20), true);
+}
+
+// The answer to ">" on row 17.
+std::string AskFileName() {
+  LocateCursor(17, PanelColumn);
+  return InputText(">");
+}
+
+enum class Next { Redraw, Wait, Leave };
+
+Next ChangeScoreFile() {
+  BlankPanel();
+  const bool saved = SaveScores();
+  ShowPresentFileName();
+  if (!saved) ShowScoresNotSaved(false);
+  SetTextColor(10);
+  LocateCursor(16, PanelColumn);
+  PrintText("New file name is", true);
+  GameState.ScoreFileName = AskFileName();
+  SetTextColor(15);
+  LoadScores();
+  CopyPage(1, 0);
+  return IsEmptyEntry(ScoreTable.Entries[0]) ? Next::Leave : Next::Redraw;
+}
+
+Next MergeScoreFile() {
+  BlankPanel();
+  ShowPresentFileName();
+  SetTextColor(10);
+  LocateCursor(16, PanelColumn);
+  PrintText("Merge from file ", true);
+  GameState.MergeFileName = AskFileName();
+  SetTextColor(15);
+  MergeScores();
+  CopyPage(1, 0);
+  return Next::Redraw;
+}
+
+Next DeleteAllScores() {
+  ClearScores();
+  CopyPage(1, 0);
+  LocateCursor(4, PanelColumn);
+  PrintText("                     ", true);
+  return Next::Leave;
+}
+
+// One key of the score screen; F1's page takes a further key and acts on it the same way.
+Next ActOnKey(KeyString key) {
+  for (;;) {
+    if (GameState.Quitting == 1) return Next::Leave;
+    if (IsKey(key, ScanF1)) {
+      ShowCommandPage();
+      key = WaitAnyKey();
+      DrawScoreSummary();
+      continue;
+    }
+    if (IsKey(key, ScanF6)) {
+      ExportByName();
+      return Next::Wait;
+    }
+    if (IsKey(key, ScanF8)) return ChangeScoreFile();
+    if (IsKey(key, ScanF9)) return MergeScoreFile();
+    if (IsKey(key, ScanF10)) return DeleteAllScores();
+    CopyPage(1, 0);
+    return Next::Leave;
+  }
+}
+
+}  // namespace
+
+void ShowScoreScreen() {
+  GameState.ScoresShown = 1;
+  if (ScoreTable.EntryCount == 0) return;
+  CopyPage(0, 1);
+  Next next = Next::Redraw;
+  while (next != Next::Leave) {
+    if (next == Next::Redraw) {
+      DrawScoreSummary();
+      DrawScoreList();
+    }
+    SetTextColor(15);
+    next = ActOnKey(WaitAnyKey());
+  }
+}
+
+void DrawScoreSummary() {
+  BlankPanel();
+  SetTextColor(15);
+  PrintPanelText(
+      1,
+      "The first column is name, followed by difficulty, score, and the date on which the game was played.");
+  PrintPanelText(0, "Only scores greater than 0 are recorded.");
+  if (GameState.Quitting == 0) {
+    SetTextColor(12);
+    PrintPanelText(0, "F1 for additional options.");
+    SetTextColor(15);
+  }
+  LocateCursor(14, PanelColumn);
+  PrintText("Summary", true);
+  LocateCursor(KeepPlace, PanelColumn);
+  PrintText("Dif  Win  Lose  High", true);
+
+  const int difficulty = GameState.Difficulty;
+  int hi = difficulty + 3;
+  int lo = 0;
+  if (hi > HighestDifficulty) {
+    hi = HighestDifficulty;
+    lo = HighestDifficulty - 6;
+  } else {
+    lo = hi - 6;
+    if (lo < 0) {
+      lo = 0;
+      hi = 6;
+    }
+  }
+  for (int d = hi; d >= lo; --d) {
+    SetTextColor(d < difficulty ? 12 : d == difficulty ? 14 : 10);
+    LocateCursor(KeepPlace, PanelColumn);
+    PrintFormatted("  ## #### ##### #####", {d, ScoreTable.Wins[d], ScoreTable.Losses[d], ScoreTable.High[d]},
+                   true);
+  }
+  SetTextColor(15);
+}
+
+void DrawScoreList() {
+  FillBox(78, 13, 377, 14, 14);
+  LocateCursor(2, KeepPlace);
+  const int score = ScoreMagnitude(GameState.Score);
+  for (int i = 0; i < ScoreEntries && !IsEmptyEntry(ScoreTable.Entries[i]); ++i) {
+    const ScoreEntry& entry = ScoreTable.Entries[i];
+    FillBox(78, 14 + 14 * i, 377, 28 + 14 * i, 14);
+    LocateCursor(KeepPlace, 11);
+    const int points = ScoreMagnitude(entry.Score);
+    const std::int16_t rowColor = score > points ? 12 : score == points ? 14 : 10;
+    SetTextColor(rowColor);
+    PrintFormatted("\\               \\  #", {std::string_view(entry.Name), entry.Difficulty}, false);
+    if (entry.Score < 0) SetTextColor(15);
+    PrintFormatted(" ####", {points}, false);
+    SetTextColor(rowColor);
+    PrintFormatted("  \\        \\", {std::string_view(entry.Date)}, true);
+  }
+}

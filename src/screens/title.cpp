@@ -1,0 +1,124 @@
+// The title page with the logo, the two instruction pages and the any-key prompt they end with.
+#include "screens/title.h"
+
+#include <string>
+#include <string_view>
+
+#include "game/game_state.h"
+#include "platform/draw.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "screens/logo.h"
+
+namespace {
+
+constexpr std::int16_t PageColor = 1;
+constexpr std::int16_t FrameColor = 15;
+constexpr std::int16_t NoticeColumn = 6;
+constexpr std::int16_t InstructionColumn = 3;
+
+// What the game is, under what terms it comes, and the two desktop keys a player may need.
+constexpr std::string_view NoticeLines[] = {
+    "KORVEL is a puzzle game: cross a maze from the top-left corner to the",
+    "goal in the bottom-right corner without stepping on a death square.",
+    "The number in each square you visit tells you how many of the squares",
+    "touching it are deadly.",
+    "",
+    "This program is free software: you may use it, copy it, share it and",
+    "change it.",
+    "",
+    "Alt+Enter switches between the window and the full screen.",
+    "Closing the window saves the scores before the program ends.",
+};
+constexpr std::int16_t NoticeRow = 10;
+
+// Clears everything inside the double frame.
+void BlankPage() { FillBox(4, 4, 633, 344, PageColor); }
+
+// Prints lines one below the other from row 3, each at the instruction column.
+void PrintInstructionLines(std::initializer_list<std::string_view> lines) {
+  LocateCursor(3, InstructionColumn);
+  for (std::string_view line : lines) {
+    LocateCursor(KeepPlace, InstructionColumn);
+    PrintText(line, true);
+  }
+}
+
+void ShowTitlePage() {
+  SetTextColor(15, PageColor);
+  ClearScreen();
+  FillBox(0, 0, 639, 349, PageColor);
+  DrawBox(0, 0, 639, 349, FrameColor);
+  DrawBox(3, 3, 635, 346, FrameColor);
+  DrawLogo(FrameColor);
+  LocateCursor(3, 50);
+  PrintText(std::string("Version ") + GameVersion, true);
+  std::int16_t row = NoticeRow;
+  for (std::string_view line : NoticeLines) {
+    LocateCursor(row++, NoticeColumn);
+    PrintText(line, false);
+  }
+  WaitAnyKey();
+}
+
+void ShowHowToPlayPage() {
+  BlankPage();
+  const std::string difficultyLine =
+      "square.  To change the difficulty level, press a number key from 0 to " +
+      std::to_string(HighestDifficulty) + ".";
+  PrintInstructionLines({
+      "You have one life, to start.  You are on a square marked with a zero.",
+      "",
+      "This means that none of the three blue squares touching this square will",
+      "kill you if you move to it.  In general, the number in a square indicates",
+      "the number of touching squares that will kill you.  Remember that diagonal",
+      "squares count, in determining touching squares.",
+      "",
+      "At difficulty levels 0, 1, and 2 it will frequently be possible to reason",
+      "your way to winning with a high score.  At higher levels, however, you will",
+      "have to make intelligent guesses.  If you do, try to guess the most likely",
+      difficultyLine,
+      "",
+      "You may find it convenient to use F6 to mark a square that you are sure",
+      "is a death square, and F5 to mark a square you are sure is a good square",
+      "if you do not wish to move there immediately.  Pressing F5 or F6 again",
+      "turn off the selection.",
+  });
+  WaitAnyKey();
+}
+
+void ShowLayersPage() {
+  BlankPage();
+  PrintInstructionLines({
+      "Difficulty levels 7 and greater add additional layers to the maze, and",
+      "the red-numbered cells may also change levels.",
+      "",
+      "At these levels, F7 is used to go up a layer, in cells displaying an",
+      "up arrow.  F8 is used to go down a layer, in cells displaying a down",
+      "arrow.  It is possible for a cell to display both an up and a down",
+      "arrow.",
+  });
+  WaitAnyKey();
+}
+
+}  // namespace
+
+KeyString WaitAnyKey() {
+  const std::int16_t row = TextRow();
+  const std::int16_t column = TextColumn();
+  LocateCursor(PromptRow, PromptColumn);
+  PrintText("Any key to go on \xDB", false);
+  // The platform's wait reads keys until one comes, without spinning the processor.
+  KeyString key = WaitKey();
+  LocateCursor(PromptRow, PromptColumn);
+  PrintText(std::string(20, ' '), false);
+  LocateCursor(row, column);
+  return key;
+}
+
+void ShowTitleScreen() {
+  ShowTitlePage();
+  ShowHowToPlayPage();
+  // The layers page only matters when the difficulties reach the layered mazes.
+  if (HighestDifficulty > 6) ShowLayersPage();
+}

@@ -1,0 +1,139 @@
+// The drawing rectangle, the first window size and the picture scaler, checked on output pixels.
+#include "platform/backends/sdl/display_scaling.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct RectCase {
+  int OutputWidth, OutputHeight;
+  DrawingRect Expected;
+};
+
+TEST(DrawingRect, KeepsFourToThreeCentredAndLetterboxed) {
+  const RectCase cases[] = {
+      {640, 480, {0, 0, 640, 480}},          // the shape itself
+      {1000, 480, {180, 0, 640, 480}},       // too wide: bars left and right
+      {640, 700, {0, 110, 640, 480}},        // too tall: bars above and below
+      {1920, 1080, {240, 0, 1440, 1080}},    // a wide monitor in full screen
+      {2560, 1600, {213, 0, 2133, 1600}},    // a high-DPI panel: rounded to whole pixels
+      {1366, 768, {171, 0, 1024, 768}},
+      {641, 481, {0, 0, 641, 481}},          // 480.75 rounds up
+      {1, 1, {0, 0, 1, 1}},
+      {0, 480, {0, 0, 0, 0}},                // a minimised window draws nothing
+      {640, -1, {0, 0, 0, 0}},
+  };
+  for (const RectCase& c : cases) {
+    const DrawingRect rect = FitDrawingRect(c.OutputWidth, c.OutputHeight);
+    SCOPED_TRACE(std::to_string(c.OutputWidth) + "x" + std::to_string(c.OutputHeight));
+    EXPECT_EQ(rect.X, c.Expected.X);
+    EXPECT_EQ(rect.Y, c.Expected.Y);
+    EXPECT_EQ(rect.Width, c.Expected.Width);
+    EXPECT_EQ(rect.Height, c.Expected.Height);
+    EXPECT_LE(rect.X + rect.Width, std::max(c.OutputWidth, 0));
+    EXPECT_LE(rect.Y + rect.Height, std::max(c.OutputHeight, 0));
+  }
+}
+
+TEST(InitialWindow, IsTheLargestWholeMultipleThatFitsOrTheAskedScale) {
+  struct Case {
+    int Scale, UsableWidth, UsableHeight, Width, Height;
+  };
+  const Case cases[] = {
+      {0, 1280, 1024, 640, 480},   {0, 1920, 1040, 1280, 960}, {0, 3840, 2100, 2560, 1920},
+      {0, 800, 600, 640, 480},     {0, 320, 200, 640, 480},    {3, 1280, 1024, 1920, 1440},
+      {1, 3840, 2160, 640, 480},
+  };
+  for (const Case& c : cases) {
+    int width = 0;
+    int height = 0;
+    InitialWindowSize(c.Scale, c.UsableWidth, c.UsableHeight, width, height);
+    EXPECT_EQ(width, c.Width) << c.Scale << " " << c.UsableWidth << "x" << c.UsableHeight;
+    EXPECT_EQ(height, c.Height) << c.Scale << " " << c.UsableWidth << "x" << c.UsableHeight;
+  }
+}
+
+class ScalerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::memset(page_, 0, sizeof page_); }
+
+  std::vector<std::uint32_t> Scale(int width, int height, std::uint8_t colorZero = 0) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
+    ScalePicture(page_, colorZero, SampleAxis(ScreenWidth, width), SampleAxis(ScreenHeight, height), out.data(),
+                 width);
+    return out;
+  }
+
+  std::uint8_t page_[ScreenHeight][ScreenWidth];
+};
+
+constexpr std::uint32_t Black = 0xFF000000u;
+constexpr std::uint32_t White = 0xFFFFFFFFu;
+constexpr std::uint32_t Blue = 0xFF0000AAu;
+
+TEST_F(ScalerTest, AtTheNativeWidthEveryColumnIsOnePictureColumn) {
+  for (int y = 0; y < ScreenHeight; ++y) page_[y][100] = 15;
+  const std::vector<std::uint32_t> out = Scale(640, 480);
+  for (int y = 0; y < 480; ++y) {
+    ASSERT_EQ(out[y * 640 + 99], Black) << y;
+    ASSERT_EQ(out[y * 640 + 100], White) << y;
+    ASSERT_EQ(out[y * 640 + 101], Black) << y;
+  }
+}
+
+TEST_F(ScalerTest, ALineStaysSharpWithAtMostOneBlendedPixelOnEachSide) {
+  // A one-pixel cross; at 1280 x 960 a picture pixel is 2 wide and 960/350 tall.
+  for (int x = 0; x < ScreenWidth; ++x) page_[170][x] = 15;
+  for (int y = 0; y < ScreenHeight; ++y) page_[y][320] = 15;
+  const std::vector<std::uint32_t> out = Scale(1280, 960);
+  std::vector<std::uint32_t> column, row;
+  for (int y = 0; y < 960; ++y) column.push_back(out[y * 1280 + 100]);
+  for (int x = 0; x < 1280; ++x) row.push_back(out[300 * 1280 + x]);
+  for (const auto* line : {&column, &row}) {
+    int full = 0, partial = 0;
+    for (const std::uint32_t pixel : *line) {
+      if (pixel == White) ++full;
+      else if (pixel != Black) ++partial;
+    }
+    EXPECT_GE(full, 2);
+    EXPECT_LE(partial, 2);
+    EXPECT_LE(full, 3);
+  }
+  // The whole-factor width leaves the vertical line exactly two output pixels wide.
+  EXPECT_EQ(row[639], Black);
+  EXPECT_EQ(row[640], White);
+  EXPECT_EQ(row[641], White);
+  EXPECT_EQ(row[642], Black);
+}
+
+TEST_F(ScalerTest, AreasKeepTheirExactColourUpToTheEdges) {
+  for (int y = 0; y < ScreenHeight; ++y) std::memset(page_[y], 14, ScreenWidth);
+  for (const auto& [width, height] : {std::pair{640, 480}, {1440, 1080}, {333, 250}, {2133, 1600}}) {
+    for (const std::uint32_t pixel : Scale(width, height)) ASSERT_EQ(pixel, 0xFFFFFF55u) << width;
+  }
+}
+
+TEST_F(ScalerTest, ColourZeroShowsAsTheChosenBackground) {
+  page_[0][0] = 4;
+  const std::vector<std::uint32_t> out = Scale(640, 480, 1);
+  EXPECT_EQ(out[0], 0xFFAA0000u);
+  EXPECT_EQ(out[639], Blue);
+  EXPECT_EQ(out[479 * 640 + 320], Blue);
+}
+
+TEST_F(ScalerTest, ShrinkingBlendsOnlyNeighbouringPixels) {
+  // Alternating black and white columns shrunk to half: every pixel a mix, none outside the two.
+  for (int y = 0; y < ScreenHeight; ++y) {
+    for (int x = 1; x < ScreenWidth; x += 2) page_[y][x] = 15;
+  }
+  for (const std::uint32_t pixel : Scale(320, 240)) {
+    const std::uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+    ASSERT_EQ(red, green);
+    ASSERT_EQ(green, blue);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Text files: CR LF line ends, and writes that replace a file whole or not at all.
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory = fs::temp_directory_path() / ("korvel-text-file-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+  }
+  void TearDown() override { fs::remove_all(directory); }
+
+  std::string Path(const char* name) const { return (directory / name).string(); }
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+  }
+  static void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  int FilesInDirectory() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+  }
+
+  fs::path directory;
+};
+
+TEST_F(TextFileTest, WritesLinesWithCrLfAndNothingAfterTheLast) {
+  TextFile file{};
+  ASSERT_TRUE(OpenForWriting(file, Path("A.SCO")));
+  WriteText(file, "\"KORVEL\",", false);
+  WriteText(file, "1", true);
+  WriteText(file, "last", false);
+  ASSERT_TRUE(CloseFile(file));
+  EXPECT_EQ(Contents(Path("A.SCO")), "\"KORVEL\",1\r\nlast");
+  EXPECT_EQ(FilesInDirectory(), 1);  // no temporary file left behind
+}
+
+TEST_F(TextFileTest, ReadingGivesTheBytesAsTheyAre) {
+  Put(Path("B.SCO"), std::string("x\r\n\xdb\0", 5));
+  TextFile file{};
+  ASSERT_TRUE(OpenForReading(file, Path("B.SCO")));
+  std::string bytes;
+  for (int byte; (byte = ReadByte(file)) >= 0;) bytes += static_cast<char>(byte);
+  EXPECT_EQ(bytes, std::string("x\r\n\xdb\0", 5));
+  EXPECT_EQ(ReadByte(file), -1);
+  EXPECT_TRUE(CloseFile(file));
+}
+
+TEST_F(TextFileTest, OpeningForReadingFailsForMissingDirectoriesAndBadNames) {
+  TextFile file{};
+  EXPECT_FALSE(OpenForReading(file, Path("MISSING.SCO")));
+  EXPECT_FALSE(OpenForReading(file, directory.string()));
+  EXPECT_FALSE(OpenForReading(file, ""));
+  EXPECT_FALSE(OpenForReading(file, std::string("A\0B", 3)));
+  EXPECT_EQ(ReadByte(file), -1);
+}
+
+TEST_F(TextFileTest, ReplacesTheOldFileOnlyWhenClosed) {
+  Put(Path("C.SCO"), "old\r\n");
+  ::chmod(Path("C.SCO").c_str(), 0640);
+  TextFile file{};
+  ASSERT_TRUE(OpenForWriting(file, Path("C.SCO")));
+  WriteText(file, "new", true);
+  EXPECT_EQ(Contents(Path("C.SCO")), "old\r\n");  // a crash now would leave the old file whole
+  ASSERT_TRUE(CloseFile(file));
+  EXPECT_EQ(Contents(Path("C.SCO")), "new\r\n");
+  struct stat status {};
+  ASSERT_EQ(::stat(Path("C.SCO").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);  // the file keeps its permissions
+}
+
+TEST_F(TextFileTest, FailedWritesLeaveTheTargetUntouched) {
+  // The target is a directory: nothing can be put in its place.
+  fs::create_directory(directory / "D.SCO");
+  TextFile file{};
+  EXPECT_FALSE(OpenForWriting(file, Path("D.SCO")));
+  // A missing directory: the temporary file cannot even be made.
+  EXPECT_FALSE(OpenForWriting(file, Path("nowhere/E.SCO")));
+  EXPECT_FALSE(OpenForWriting(file, ""));
+
+  // A full disk: /dev/full accepts the open but no byte reaches it.
+  if (fs::exists("/dev/full")) {
+    Put(Path("F.SCO"), "kept");
+    TextFile full{};
+    ASSERT_TRUE(OpenForWriting(full, Path("F.SCO")));
+    std::fclose(static_cast<std::FILE*>(full.Handle));
+    full.Handle = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full.Handle, nullptr);
+    WriteText(full, std::string(100000, 'x'), true);
+    EXPECT_FALSE(CloseFile(full));
+    EXPECT_EQ(Contents(Path("F.SCO")), "kept");
+  }
+  EXPECT_EQ(FilesInDirectory(), 2);  // D.SCO and F.SCO: no temporary files left
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The unit tests' backend: virtual time, scripted keys, a record of the core's calls.
+#include "support/test_backend.h"
+
+#include <algorithm>
+
+#include "platform/speaker.h"
+
+void TestBackend::Script(std::string_view text) {
+  for (const char character : text) ScriptedKeys.emplace_back(1, character);
+}
+
+void TestBackend::ScriptKey(const KeyString& key) { ScriptedKeys.push_back(key); }
+
+bool TestBackend::OpenGraphics() {
+  ++OpenGraphicsCalls;
+  return GraphicsAvailable;
+}
+
+void TestBackend::CloseGraphics() { ++CloseGraphicsCalls; }
+
+void TestBackend::Present() { ++PresentCalls; }
+
+void TestBackend::CollectInput(bool waiting, double maxSeconds) {
+  Now += 0.001;
+  if (!waiting) {
+    ++GlanceCollects;
+    return;
+  }
+  ++WaitingCollects;
+  if (ScriptedKeys.empty()) {
+    if (ThrowWhenOutOfKeys) throw OutOfKeys();
+    Now += std::max(0.0, maxSeconds - 0.001);
+    return;
+  }
+  QueueKey(ScriptedKeys.front());
+  ScriptedKeys.pop_front();
+}
+
+void TestBackend::SleepUntil(double monotonicSeconds) { Now = std::max(Now, monotonicSeconds); }
+
+double TestBackend::MonotonicSeconds() { return Now; }
+
+double TestBackend::SecondsSinceMidnight() { return TimeOfDay + Now; }
+
+std::string TestBackend::TodayDate() { return Date; }
+
+void TestBackend::TuneQueued(bool foreground, std::string_view text,
+                             const std::vector<ScheduledNote>& notes) {
+  Tunes.push_back({foreground, std::string(text), notes, Now});
+}
+
+TestPlatform::TestPlatform(ScreenMode mode) {
+  SetBackend(&backend);
+  ResetScreen();
+  ResetSpeaker();
+  ClearKeyQueue();
+  if (mode == GraphicsMode) SetScreenMode(GraphicsMode);
+  backend.OpenGraphicsCalls = 0;
+}
+
+TestPlatform::~TestPlatform() {
+  ClearKeyQueue();
+  SetBackend(nullptr);
+}

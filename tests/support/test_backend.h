@@ -1,0 +1,82 @@
+// A backend for unit tests: a virtual clock, keys the test supplies, a record of what the core
+// asked for. Install it with a TestPlatform object at the start of a test:
+//
+//   TestPlatform platform;                 // graphics mode, blank screen, empty queues
+//   platform.backend.Script("abc");        // typed one at a time while the program waits
+//   platform.backend.Script(ExtendedKey(ScanF1));
+//   QueueKey("x");                         // already waiting, as if typed ahead
+//
+// Time: MonotonicSeconds() starts at 0; every CollectInput call adds 1 ms; SleepUntil jumps to
+// the time asked for. SecondsSinceMidnight() is TimeOfDay plus the monotonic time.
+// A wait that finds the script used up throws OutOfKeys (unless ThrowWhenOutOfKeys is false,
+// then each waiting CollectInput lets its whole maxSeconds pass), so a test never hangs.
+#pragma once
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+// Thrown when the program waits for a key and the test has none left to give.
+struct OutOfKeys : std::runtime_error {
+  OutOfKeys() : std::runtime_error("the program waits for a key but the test script is used up") {}
+};
+
+class TestBackend : public Backend {
+ public:
+  // One PlayMusic call as the core reported it.
+  struct QueuedTune {
+    bool Foreground;
+    std::string Text;
+    std::vector<ScheduledNote> Notes;
+    double AtSeconds;  // monotonic time of the call
+  };
+
+  // Settings a test may change.
+  bool GraphicsAvailable = true;
+  bool ThrowWhenOutOfKeys = true;
+  double TimeOfDay = 43200.0;
+  std::string Date = "01-01-2000";
+
+  // What happened.
+  double Now = 0.0;
+  int PresentCalls = 0;
+  int GlanceCollects = 0;   // CollectInput(false, 0)
+  int WaitingCollects = 0;  // CollectInput(true, ...)
+  int OpenGraphicsCalls = 0;
+  int CloseGraphicsCalls = 0;
+  std::vector<QueuedTune> Tunes;
+  std::deque<KeyString> ScriptedKeys;
+
+  // Adds keys to be delivered one at a time on waiting CollectInput calls: each character of
+  // text is one key.
+  void Script(std::string_view text);
+  // Adds one key (for extended keys: Script(ExtendedKey(ScanF1))).
+  void ScriptKey(const KeyString& key);
+
+  bool OpenGraphics() override;
+  void CloseGraphics() override;
+  void Present() override;
+  void CollectInput(bool waiting, double maxSeconds) override;
+  void SleepUntil(double monotonicSeconds) override;
+  double MonotonicSeconds() override;
+  double SecondsSinceMidnight() override;
+  std::string TodayDate() override;
+  void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
+};
+
+// Installs a fresh TestBackend for the lifetime of the object and resets the shared platform state
+// (ResetScreen, ResetSpeaker, ClearKeyQueue), then switches to the given mode (graphics by default).
+class TestPlatform {
+ public:
+  explicit TestPlatform(ScreenMode mode = GraphicsMode);
+  ~TestPlatform();
+  TestPlatform(const TestPlatform&) = delete;
+  TestPlatform& operator=(const TestPlatform&) = delete;
+
+  TestBackend backend;
+};

@@ -1,0 +1,134 @@
+// korvel-headless as a program: exit statuses, usage errors and the files it leaves behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/screen.h"
+#include "platform/speaker.h"
+#include "support/headless_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KorvelHeadless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/korvel-headless-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    Dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(Dir_); }
+
+  // Runs the program in the test directory; returns its exit status, with stderr in Errors_.
+  int Run(const std::string& arguments, const std::string& input = "") {
+    const std::string command = "cd '" + Dir_.string() + "' && " +
+                                (input.empty() ? "" : "printf '" + input + "' | ") + KORVEL_HEADLESS_PATH +
+                                " " + arguments + " 2>errors.txt >output.txt";
+    const int status = std::system(command.c_str());
+    Errors_ = ReadWholeFile(Dir_ / "errors.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path Dir_;
+  std::string Errors_;
+};
+
+TEST_F(KorvelHeadless, UsageAndScriptErrorsGiveStatusTwoAndNoEndFiles) {
+  const struct {
+    std::string Arguments, Named;
+  } cases[] = {
+      {"--keys 'Enter Foo'", "Foo"},         {"--keys '[ a'", "["},
+      {"--keys 'wait:soon'", "wait:soon"},   {"--date 02-30-2001", "02-30-2001"},
+      {"--date 2001-01-01", "2001-01-01"},   {"--clock 90000", "--clock"},
+      {"--clock noon", "--clock"},           {"--volume 3", "--volume"},
+      {"--dir nowhere", "nowhere"},          {"missing.txt", "missing.txt"},
+      {"--keys Enter script.txt", "--keys"},
+  };
+  std::ofstream(Dir_ / "script.txt") << "Enter\n";
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.Arguments + " --end-state s.json --end-shot s.png --sound-log s.log"), 2) << c.Arguments;
+    EXPECT_NE(Errors_.find(c.Named), std::string::npos) << c.Arguments << " said: " << Errors_;
+    EXPECT_FALSE(fs::exists(Dir_ / "s.json") || fs::exists(Dir_ / "s.png") || fs::exists(Dir_ / "s.log"))
+        << c.Arguments;
+  }
+}
+
+TEST_F(KorvelHeadless, AScriptUsedUpEndsWithStatusThreeAndItsFiles) {
+  fs::create_directory(Dir_ / "game");
+  ASSERT_EQ(
+      Run("--dir game --keys 'shot:first.png' --end-shot end.png --end-state end.json --end-text end.txt "
+          "--sound-log end.log --wav end.wav"),
+      3)
+      << Errors_;
+  // Output files land where the tool was started, not in the program's directory.
+  for (const char* file : {"first.png", "end.png", "end.json", "end.txt", "end.log", "end.wav"}) {
+    EXPECT_TRUE(fs::exists(Dir_ / file)) << file;
+    EXPECT_FALSE(fs::exists(Dir_ / "game" / file)) << file;
+  }
+  // The run ended at the wait the shot was taken at: the same screen.
+  EXPECT_EQ(ReadWholeFile(Dir_ / "first.png"), ReadWholeFile(Dir_ / "end.png"));
+  const nlohmann::json state = nlohmann::json::parse(ReadWholeFile(Dir_ / "end.json"));
+  EXPECT_EQ(state["Screen"]["Mode"], "graphics");
+  EXPECT_EQ(ReadWholeFile(Dir_ / "end.txt").size() % 81, 0u);
+
+  const std::string wav = ReadWholeFile(Dir_ / "end.wav");
+  ASSERT_GE(wav.size(), 44u);
+  EXPECT_EQ(wav.substr(0, 4), "RIFF");
+  EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(wav.substr(22, 2), std::string("\x01\x00", 2));          // mono
+  EXPECT_EQ(wav.substr(24, 4), std::string("\x44\xAC\x00\x00", 4));  // 44100 Hz
+  EXPECT_EQ(wav.substr(34, 2), std::string("\x10\x00", 2));          // 16-bit
+  EXPECT_EQ(wav.size() % 2, 0u);
+}
+
+TEST_F(KorvelHeadless, ScriptsComeFromFilesStdinOrTheCommandLine) {
+  std::ofstream(Dir_ / "script.txt") << "# the title screen\nshot:a.png\n";
+  EXPECT_EQ(Run("script.txt --end-state file.json"), 3) << Errors_;
+  EXPECT_EQ(Run("- --end-state stdin.json", "shot:b.png\\n"), 3) << Errors_;
+  EXPECT_EQ(Run("--keys 'shot:c.png' --end-state keys.json"), 3) << Errors_;
+  EXPECT_EQ(ReadWholeFile(Dir_ / "a.png"), ReadWholeFile(Dir_ / "b.png"));
+  EXPECT_EQ(ReadWholeFile(Dir_ / "a.png"), ReadWholeFile(Dir_ / "c.png"));
+  EXPECT_EQ(ReadWholeFile(Dir_ / "file.json"), ReadWholeFile(Dir_ / "stdin.json"));
+}
+
+TEST_F(KorvelHeadless, WithoutGraphicsTheProgramEndsWithItsMessage) {
+  ASSERT_EQ(Run("--no-graphics --keys '' --end-text end.txt --end-state end.json"), 0) << Errors_;
+  const std::string text = ReadWholeFile(Dir_ / "end.txt");
+  ASSERT_EQ(text.size(), 25u * 81);
+  EXPECT_EQ(text.substr(0, 81), "This program requires either EGA or VGA in order to operate correctly." +
+                                    std::string(10, ' ') + "\n");
+  EXPECT_EQ(nlohmann::json::parse(ReadWholeFile(Dir_ / "end.json"))["Screen"]["Mode"], "text");
+}
+
+TEST_F(KorvelHeadless, UnwritableOutputsAreReportedNotIgnored) {
+  EXPECT_EQ(Run("--keys 'shot:no/such/dir/a.png'"), 2);
+  EXPECT_NE(Errors_.find("no/such/dir/a.png"), std::string::npos) << Errors_;
+  EXPECT_EQ(Run("--keys '' --end-state no/such/dir/s.json"), 2);
+  EXPECT_NE(Errors_.find("no/such/dir/s.json"), std::string::npos) << Errors_;
+}
+
+TEST(RunScript, RunsTheProgramInThisProcessAndLeavesItsState) {
+  const ScriptRun run = RunScript("state:title.json");
+  EXPECT_EQ(run.Status, RunScriptUsedUp) << run.Error;
+  EXPECT_TRUE(fs::exists(run.Dir / "title.json"));
+  // The title screen waits with its prompt at row 24, column 60.
+  EXPECT_EQ(ScreenText(24, 60, 16), "Any key to go on");
+  EXPECT_GT(ScreenTextColor(24, 60), 0);
+  EXPECT_EQ(Screen.Mode, GraphicsMode);
+  EXPECT_EQ(QueuedNotes(), 0);
+
+  ScriptRunOptions options;
+  options.NoGraphics = true;
+  const ScriptRun noGraphics = RunScript("", options);
+  EXPECT_EQ(noGraphics.Status, RunEnded);
+  EXPECT_EQ(TextModeText(2, 1, 17), "You appear to be ");
+  EXPECT_NE(noGraphics.Dir, run.Dir);
+}
+
+}  // namespace

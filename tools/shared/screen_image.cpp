@@ -1,0 +1,84 @@
+// Screenshots and the text dump, from the display state the core holds.
+#include "shared/screen_image.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/font.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr std::uint32_t EgaPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                          0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                          0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+void PutRgb(std::uint8_t* pixel, std::uint32_t rgb) {
+  pixel[0] = static_cast<std::uint8_t>(rgb >> 16);
+  pixel[1] = static_cast<std::uint8_t>(rgb >> 8);
+  pixel[2] = static_cast<std::uint8_t>(rgb);
+}
+
+}  // namespace
+
+std::uint32_t EgaRgb(int color) { return EgaPalette[color & 15]; }
+
+std::vector<std::uint8_t> ScreenRgb() {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(ScreenWidth) * ScreenHeight * 3);
+  if (Screen.Mode == GraphicsMode) {
+    for (int y = 0; y < ScreenHeight; ++y) {
+      for (int x = 0; x < ScreenWidth; ++x) {
+        const int color = Screen.Pages[0][y][x] & 15;
+        const int shown = color == 0 ? Screen.ColorZeroShownAs : color;
+        PutRgb(&rgb[(static_cast<std::size_t>(y) * ScreenWidth + x) * 3], EgaRgb(shown));
+      }
+    }
+    return rgb;
+  }
+  for (int row = 0; row < TextRows; ++row) {
+    for (int column = 0; column < TextColumns; ++column) {
+      const TextCell& cell = Screen.Text[row][column];
+      for (int line = 0; line < CharHeight; ++line) {
+        const std::uint8_t bits = Font8x14[cell.Character][line];
+        for (int bit = 0; bit < CharWidth; ++bit) {
+          const bool lit = (bits & (0x80 >> bit)) != 0;
+          const int x = column * CharWidth + bit, y = row * CharHeight + line;
+          PutRgb(&rgb[(static_cast<std::size_t>(y) * ScreenWidth + x) * 3],
+                 EgaRgb(lit ? cell.Foreground : cell.Background));
+        }
+      }
+    }
+  }
+  return rgb;
+}
+
+bool WritePng(const std::string& file, const std::vector<std::uint8_t>& rgb, int width, int height) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  const int written = png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), width * 3, nullptr);
+  png_image_free(&image);
+  return written != 0;
+}
+
+bool WriteScreenPng(const std::string& file) {
+  return WritePng(file, ScreenRgb(), ScreenWidth, ScreenHeight);
+}
+
+std::string TextScreenUtf8() {
+  std::string text;
+  for (const auto& row : Screen.Text) {
+    for (const TextCell& cell : row) {
+      // A never-written cell holds 0; on screen it is blank.
+      AppendUtf8(text, cell.Character == 0 ? U' ' : Cp437ToUnicode(cell.Character));
+    }
+    text += '\n';
+  }
+  return text;
+}

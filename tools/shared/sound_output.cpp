@@ -1,0 +1,88 @@
+// The sound log and the WAV rendering of a headless run.
+#include "shared/sound_output.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/synth.h"
+
+namespace {
+
+void AppendLine(std::string& out, const char* format, auto... values) {
+  char line[160];
+  std::snprintf(line, sizeof line, format, values...);
+  out += line;
+}
+
+template <typename Bytes>
+bool WriteAll(const std::string& file, const Bytes& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  if (!out) return false;
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+std::string SoundLog(const std::vector<TuneRecord>& tunes) {
+  std::string log;
+  for (const TuneRecord& tune : tunes) {
+    log += tune.Foreground ? "play fg " : "play bg ";
+    AppendLine(log, "%.3f", tune.Seconds * 1000);
+    log += " \"" + tune.Text + "\"\n";
+    for (const ScheduledNote& note : tune.Notes) {
+      AppendLine(log, "note %.3f %.3f %.3f\n", note.Hz, note.SoundSeconds * 1000, note.SilenceSeconds * 1000);
+    }
+  }
+  return log;
+}
+
+std::vector<std::int16_t> RenderTunes(const std::vector<TuneRecord>& tunes, double endSeconds) {
+  std::vector<ScheduledNote> notes;
+  for (const TuneRecord& tune : tunes) notes.insert(notes.end(), tune.Notes.begin(), tune.Notes.end());
+  const double lastSeconds = std::max(endSeconds, NotesEndSeconds(notes));
+  const auto count = static_cast<std::size_t>(std::ceil(std::max(0.0, lastSeconds) * WavSampleRate));
+  std::vector<std::int16_t> samples(count);
+  SpeakerSynth synth;
+  StartSynth(synth, WavSampleRate, 0);
+  AddSynthNotes(synth, notes);
+  constexpr std::size_t Block = 4096;
+  for (std::size_t at = 0; at < count; at += Block) {
+    RenderSynth(synth, samples.data() + at, static_cast<int>(std::min(Block, count - at)));
+  }
+  return samples;
+}
+
+std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& samples, int sampleRate) {
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::vector<std::uint8_t> bytes(44 + static_cast<std::size_t>(dataBytes));
+  std::size_t at = 0;
+  const auto text = [&](const char* four) {
+    for (int i = 0; i < 4; ++i) bytes[at++] = static_cast<std::uint8_t>(four[i]);
+  };
+  const auto number = [&](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes[at++] = static_cast<std::uint8_t>(value >> (8 * i));
+  };
+  text("RIFF");
+  number(36 + dataBytes, 4);
+  text("WAVE");
+  text("fmt ");
+  number(16, 4);
+  number(1, 2);  // PCM
+  number(1, 2);  // mono
+  number(static_cast<std::uint32_t>(sampleRate), 4);
+  number(static_cast<std::uint32_t>(sampleRate) * 2, 4);
+  number(2, 2);
+  number(16, 2);
+  text("data");
+  number(dataBytes, 4);
+  for (const std::int16_t sample : samples) number(static_cast<std::uint16_t>(sample), 2);
+  return bytes;
+}
+
+bool WriteBytes(const std::string& file, const std::string& bytes) { return WriteAll(file, bytes); }
+
+bool WriteBytes(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+  return WriteAll(file, bytes);
+}
