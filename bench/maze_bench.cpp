@@ -1,4 +1,5 @@
-// How long GenerateMaze takes at every difficulty, and on the seed whose ShiftCell placement runs out of cells.
+// How long GenerateMaze takes at every difficulty, and on the seed whose ShiftCell placement runs out of
+// cells.
 #include <benchmark/benchmark.h>
 
 #include "game/game_state.h"

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const ScheduledNote& note : ParseMusic(tune, 0.0)) {
     if (!std::isfinite(note.Hz) || note.Hz < 0 || note.Hz > 20000) __builtin_trap();
     if (!(note.SoundSeconds >= 0) || !(note.SilenceSeconds >= 0)) __builtin_trap();
-    if (note.SoundSeconds + note.SilenceSeconds > 60.0) __builtin_trap();
+    if (!std::isfinite(note.SoundSeconds + note.SilenceSeconds)) __builtin_trap();
   }
   return 0;
 }

@@ -2,4 +2,6 @@
 #include "game/main_loop.h"
 #include "platform/backends/sdl/desktop_run.h"
 
-int main() { return RunOnDesktop(SdlOptions{}, [] { RunProgram(); }); }
+int main() {
+  return RunOnDesktop(SdlOptions{}, [] { RunProgram(); });
+}

@@ -14,7 +14,8 @@
 namespace {
 
 // Appends grid [layer 0..deepest][row][column] as nested JSON arrays.
-void AppendGrid(std::string& line, const std::int16_t (&grid)[StorageLayers][BoardSize][BoardSize], int deepest) {
+void AppendGrid(std::string& line, const std::int16_t (&grid)[StorageLayers][BoardSize][BoardSize],
+                int deepest) {
   line += '[';
   for (int layer = 0; layer <= deepest; ++layer) {
     line += layer == 0 ? "[" : ",[";
@@ -33,8 +34,9 @@ void AppendGrid(std::string& line, const std::int16_t (&grid)[StorageLayers][Boa
 
 std::string MazeLine(int difficulty, int startLayer) {
   const int deepest = GameState.DeepestLayer;
-  std::string line = "{\"difficulty\":" + std::to_string(difficulty) + ",\"start_layer\":" +
-                     std::to_string(startLayer) + ",\"deepest_layer\":" + std::to_string(deepest) + ",\"code\":";
+  std::string line = "{\"difficulty\":" + std::to_string(difficulty) +
+                     ",\"start_layer\":" + std::to_string(startLayer) +
+                     ",\"deepest_layer\":" + std::to_string(deepest) + ",\"code\":";
   AppendGrid(line, Maze.CellCode, deepest);
   line += ",\"state\":";
   AppendGrid(line, Maze.CellState, deepest);

@@ -3,8 +3,8 @@
 
 #include "game/game_state.h"
 #include "maze/draws.h"
-#include "maze/maze_parameters.h"
 #include "maze/maze_model.h"
+#include "maze/maze_parameters.h"
 
 void PlaceDeathCells(std::int16_t startLayer) {
   const std::int16_t deepest = GameState.DeepestLayer;

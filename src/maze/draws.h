@@ -14,9 +14,9 @@ enum DrawLoop : int {
 };
 
 // Names of the loops for reports, by DrawLoop.
-inline constexpr const char* DrawLoopNames[DrawLoopCount] = {
-    "death cell column", "diagonal death cell", "ExtraLife in 0..6", "ExtraLife anywhere",
-    "ExtraLife column", "ShiftCell"};
+inline constexpr const char* DrawLoopNames[DrawLoopCount] = {"death cell column", "diagonal death cell",
+                                                             "ExtraLife in 0..6", "ExtraLife anywhere",
+                                                             "ExtraLife column",  "ShiftCell"};
 
 // Kept across calls until ResetDrawTally: lets a long run learn how hard the loops work.
 struct DrawTallyData {

@@ -69,10 +69,12 @@ static std::int16_t OnBoardNeighbours(std::int16_t row, std::int16_t column) {
 static void LinkEnclosedLayer(std::int16_t layer, std::int16_t other, std::int16_t band, LinkDirection back) {
   for (std::int16_t row = 0; row < BoardSize; ++row) {
     for (std::int16_t column = 0; column < BoardSize; ++column) {
-      if (Maze.CellCode[layer][row][column] != DeathCode || Maze.CellCode[other][row][column] == DeathCode) continue;
-      if (BlockEnclosureCount(layer, row, column) != 8 || BlockEnclosureCount(other, row, column) >= 7) continue;
-        Maze.CellCode[layer][row][column] = static_cast<std::int16_t>(band + OnBoardNeighbours(row, column));
-        AddLink(other, row, column, back);
+      if (Maze.CellCode[layer][row][column] != DeathCode || Maze.CellCode[other][row][column] == DeathCode)
+        continue;
+      if (BlockEnclosureCount(layer, row, column) != 8 || BlockEnclosureCount(other, row, column) >= 7)
+        continue;
+      Maze.CellCode[layer][row][column] = static_cast<std::int16_t>(band + OnBoardNeighbours(row, column));
+      AddLink(other, row, column, back);
     }
   }
 }

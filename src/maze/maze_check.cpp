@@ -44,35 +44,59 @@ bool WalledIn(int layer, int row, int column) {
 
 bool IsStartNeighbour(int row, int column) { return row <= 1 && column <= 1 && (row | column) != 0; }
 
-std::string CheckCells(int deepest, int startLayer, const MazeParameters& parameters) {
+// What is wrong with one cell's code range, state and item, or an empty text.
+std::string CellFault(int deepest, int startLayer, int layer, int row, int column) {
+  const std::int16_t code = Maze.CellCode[layer][row][column];
+  const std::int16_t state = Maze.CellState[layer][row][column];
+  const std::int16_t item = Maze.CellItem[layer][row][column];
+  if (code < 0 || code > DeathCode) return "code " + std::to_string(code);
+  const bool start = layer == startLayer && row == 0 && column == 0;
+  const bool goal = layer == deepest && row == Last && column == Last;
+  const std::int16_t wantState =
+      start ? Visited : (layer == startLayer && IsStartNeighbour(row, column) ? Open : Hidden);
+  if (state != wantState) return "state " + std::to_string(state);
+  if (code == DeathCode) {
+    if (layer == startLayer && row <= 1 && column <= 2) return "death cell in the start corner";
+    if (goal) return "the goal is a death cell";
+    const std::int16_t want = BlockEnclosureCount(layer, row, column) == 8 ? EnclosedDeath : NoItem;
+    if (item != want) return "death cell item " + std::to_string(item);
+    return {};
+  }
+  if ((start || goal) && item != NoItem) return "item on the start or goal cell";
+  if (deepest == 0 && code > 8) return "link in a one-layer maze";
+  // The start cell's own ExtraLife may lie on (1, 1); the others keep off the diagonal.
+  if (item == ExtraLife && row == column && !(layer == startLayer && row == 1))
+    return "ExtraLife on the diagonal";
+  if (item == ShiftCell && (row < 2 || row > 10 || column < 2 || column > 10)) {
+    return "ShiftCell outside rows and columns 2..10";
+  }
+  if (item != NoItem && item != ExtraLife && item != ShiftCell)
+    return "safe cell item " + std::to_string(item);
+  return {};
+}
+
+std::string CheckCells(int deepest, int startLayer) {
+  for (int layer = 0; layer <= deepest; ++layer) {
+    for (int row = 0; row <= Last; ++row) {
+      for (int column = 0; column <= Last; ++column) {
+        const std::string fault = CellFault(deepest, startLayer, layer, row, column);
+        if (!fault.empty()) return fault + " at " + Where(layer, row, column);
+      }
+    }
+  }
+  return {};
+}
+
+std::string CheckCounts(int deepest, const MazeParameters& parameters) {
   for (int layer = 0; layer <= deepest; ++layer) {
     for (int row = 0; row <= Last; ++row) {
       for (int column = 0; column <= Last; ++column) {
         const std::int16_t code = Maze.CellCode[layer][row][column];
-        const std::int16_t state = Maze.CellState[layer][row][column];
-        const std::int16_t item = Maze.CellItem[layer][row][column];
-        if (code < 0 || code > DeathCode) return "code " + std::to_string(code) + " at " + Where(layer, row, column);
-        const bool start = layer == startLayer && row == 0 && column == 0;
-        const bool goal = layer == deepest && row == Last && column == Last;
-        const std::int16_t wantState =
-            start ? Visited : (layer == startLayer && IsStartNeighbour(row, column) ? Open : Hidden);
-        if (state != wantState) return "state " + std::to_string(state) + " at " + Where(layer, row, column);
-        if (layer == startLayer && row <= 1 && column <= 2 && code == DeathCode) return "death cell at the start " + Where(layer, row, column);
-        if (goal && code == DeathCode) return "the goal is a death cell";
-        if ((start || goal) && item != NoItem) return "item on the start or goal cell " + Where(layer, row, column);
-        if (code == DeathCode) {
-          const std::int16_t want = BlockEnclosureCount(layer, row, column) == 8 ? EnclosedDeath : NoItem;
-          if (item != want) return "death cell item " + std::to_string(item) + " at " + Where(layer, row, column);
-          continue;
-        }
-        if (code % 9 != DeathNeighbours(layer, row, column)) return "wrong count " + std::to_string(code) + " at " + Where(layer, row, column);
-        if (code % 9 > parameters.ThinningLimit) return "count over the thinning limit at " + Where(layer, row, column);
-        if (deepest == 0 && code > 8) return "link in a one-layer maze at " + Where(layer, row, column);
-        if (item == ExtraLife && row == column && !(layer == startLayer && row == 1)) return "ExtraLife on the diagonal at " + Where(layer, row, column);
-        if (item == ShiftCell && (row < 2 || row > 10 || column < 2 || column > 10)) {
-          return "ShiftCell outside rows and columns 2..10 at " + Where(layer, row, column);
-        }
-        if (item != NoItem && item != ExtraLife && item != ShiftCell) return "safe cell item " + std::to_string(item) + " at " + Where(layer, row, column);
+        if (code == DeathCode) continue;
+        if (code % 9 != DeathNeighbours(layer, row, column))
+          return "wrong count " + std::to_string(code) + " at " + Where(layer, row, column);
+        if (code % 9 > parameters.ThinningLimit)
+          return "count over the thinning limit at " + Where(layer, row, column);
       }
     }
   }
@@ -125,7 +149,8 @@ std::string CheckItemCounts(int deepest, int startLayer, const MazeParameters& p
     }
     const int wantLives = parameters.NearLives + parameters.FarLives + (layer == startLayer ? 1 : 0);
     const std::string on = " on layer " + std::to_string(layer);
-    if (lives > wantLives || (lives < wantLives && lifeRoom)) return std::to_string(lives) + " ExtraLife" + on;
+    if (lives > wantLives || (lives < wantLives && lifeRoom))
+      return std::to_string(lives) + " ExtraLife" + on;
     if (shifts > parameters.ShiftCells || (shifts < parameters.ShiftCells && shiftRoom)) {
       return std::to_string(shifts) + " ShiftCell" + on;
     }
@@ -210,7 +235,8 @@ std::string CheckMaze(std::int16_t startLayer) {
   }
   if (GameState.FirstMaze != 0) return "FirstMaze still set";
   const MazeParameters& parameters = MazeParametersFor(difficulty);
-  std::string fault = CheckCells(deepest, startLayer, parameters);
+  std::string fault = CheckCells(deepest, startLayer);
+  if (fault.empty()) fault = CheckCounts(deepest, parameters);
   if (fault.empty()) fault = CheckLinks(deepest);
   if (fault.empty()) fault = CheckItemCounts(deepest, startLayer, parameters);
   if (fault.empty()) fault = CheckReach(deepest, startLayer);

@@ -11,7 +11,11 @@ constexpr std::int16_t FatalCode = 37;
 
 enum CellStateValue : std::int16_t { Hidden = 0, Open = 1, MarkedLife = 2, MarkedDeath = 3, Visited = 4 };
 enum CellItemValue : std::int16_t {
-  NoItem = 0, ExtraLife = 1, ShiftCell = 2, EnclosedDeath = 3, EnclosedDeathShown = 4
+  NoItem = 0,
+  ExtraLife = 1,
+  ShiftCell = 2,
+  EnclosedDeath = 3,
+  EnclosedDeathShown = 4
 };
 
 struct MazeGrids {

@@ -91,12 +91,14 @@ void JoinRegions() {
       const auto row = static_cast<std::int16_t>(even ? i : BoardSize - 1 - i);
       for (int j = 0; j < BoardSize; ++j) {
         const auto column = static_cast<std::int16_t>(even ? j : BoardSize - 1 - j);
-        if (Maze.CellCode[layer][row][column] == DeathCode || Maze.CellItem[layer][row][column] != 0) continue;
+        if (Maze.CellCode[layer][row][column] == DeathCode || Maze.CellItem[layer][row][column] != 0)
+          continue;
         ++Generation.RegionNumber;
         seeds[Generation.RegionNumber] = {layer, row, column};
         MarkRegion(layer, row, column);
         if (Generation.RegionNumber == 2) {
-          CarvePath(seeds[1].Layer, seeds[1].Row, seeds[1].Column, seeds[2].Layer, seeds[2].Row, seeds[2].Column);
+          CarvePath(seeds[1].Layer, seeds[1].Row, seeds[1].Column, seeds[2].Layer, seeds[2].Row,
+                    seeds[2].Column);
           Generation.RegionNumber = 1;
           seeds[1] = seeds[2];
         }

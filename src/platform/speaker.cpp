@@ -97,21 +97,27 @@ std::vector<ScheduledNote> ParseMusic(std::string_view tune, double startSeconds
         index += sign == '-' ? -1 : 1;
       }
       const int length = reader.Number();
-      const double seconds = NoteSeconds(length >= 1 ? length : Speaker.Length) * reader.Dots();
+      const bool ownLength = length >= 1 && length <= 64;
+      const double seconds = NoteSeconds(ownLength ? length : Speaker.Length) * reader.Dots();
       addNote(NoteHz(index, Speaker.Octave), seconds);
     } else if (command == 'P') {
       const int length = reader.Number();
-      addNote(0, NoteSeconds(length >= 1 ? length : Speaker.Length) * reader.Dots());
+      addNote(0, NoteSeconds(length >= 1 && length <= 64 ? length : Speaker.Length) * reader.Dots());
     } else if (command == 'N') {
       // Note number n of the seven octaves, 1 = C of octave 0; 0 is a rest.
       const int number = reader.Number();
-      if (number < 0) continue;
+      if (number < 0 || number > 84) continue;
       const double seconds = NoteSeconds(Speaker.Length) * reader.Dots();
       addNote(number == 0 ? 0 : NoteHz((number - 1) % 12, (number - 1) / 12), seconds);
     } else if (command == 'T') {
-      if (const int tempo = reader.Number(); tempo >= 1) Speaker.Tempo = static_cast<std::int16_t>(tempo);
+      // The notation's ranges: tempo 32 to 255, lengths 1 to 64; others are ignored.
+      if (const int tempo = reader.Number(); tempo >= 32 && tempo <= 255) {
+        Speaker.Tempo = static_cast<std::int16_t>(tempo);
+      }
     } else if (command == 'L') {
-      if (const int length = reader.Number(); length >= 1) Speaker.Length = static_cast<std::int16_t>(length);
+      if (const int length = reader.Number(); length >= 1 && length <= 64) {
+        Speaker.Length = static_cast<std::int16_t>(length);
+      }
     } else if (command == 'O') {
       if (const int octave = reader.Number(); octave >= 0) {
         Speaker.Octave = static_cast<std::int16_t>(std::min(octave, HighestOctave));

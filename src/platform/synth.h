@@ -3,7 +3,7 @@
 // Every transition of the square wave is a band-limited step (an integrated, windowed sinc), so
 // nothing aliases; a gentle 120 Hz high-pass and a 4.3 kHz low-pass then round the tone off, as the
 // speaker cone and the case did. The square wave swings to 0.4 of full scale either side; after the
-// high-pass a low note peaks higher (up to about 0.85), never clipping. Note edges start and stop the
+// high-pass a low note peaks higher (up to about 0.8), never clipping. Note edges start and stop the
 // wave with half a transition, so they are no louder than the tone itself, and legato notes run on
 // without a gap. The synthesiser is not thread-safe: a caller that renders on an audio thread and
 // adds notes on another holds a lock around both.

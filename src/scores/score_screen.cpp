@@ -48,9 +48,10 @@ std::string AskFileName() {
   return InputText(">");
 }
 
-enum class Next { Redraw, Wait, Leave };
+// What the score screen does after a command.
+enum ScreenStep { RedrawScreen, WaitOnScreen, LeaveScreen };
 
-Next ChangeScoreFile() {
+ScreenStep ChangeScoreFile() {
   BlankPanel();
   const bool saved = SaveScores();
   ShowPresentFileName();
@@ -62,10 +63,10 @@ Next ChangeScoreFile() {
   SetTextColor(15);
   LoadScores();
   CopyPage(1, 0);
-  return IsEmptyEntry(ScoreTable.Entries[0]) ? Next::Leave : Next::Redraw;
+  return IsEmptyEntry(ScoreTable.Entries[0]) ? LeaveScreen : RedrawScreen;
 }
 
-Next MergeScoreFile() {
+ScreenStep MergeScoreFile() {
   BlankPanel();
   ShowPresentFileName();
   SetTextColor(10);
@@ -75,21 +76,21 @@ Next MergeScoreFile() {
   SetTextColor(15);
   MergeScores();
   CopyPage(1, 0);
-  return Next::Redraw;
+  return RedrawScreen;
 }
 
-Next DeleteAllScores() {
+ScreenStep DeleteAllScores() {
   ClearScores();
   CopyPage(1, 0);
   LocateCursor(4, PanelColumn);
   PrintText("                     ", true);
-  return Next::Leave;
+  return LeaveScreen;
 }
 
 // One key of the score screen; F1's page takes a further key and acts on it the same way.
-Next ActOnKey(KeyString key) {
+ScreenStep ActOnKey(KeyString key) {
   for (;;) {
-    if (GameState.Quitting == 1) return Next::Leave;
+    if (GameState.Quitting == 1) return LeaveScreen;
     if (IsKey(key, ScanF1)) {
       ShowCommandPage();
       key = WaitAnyKey();
@@ -98,13 +99,13 @@ Next ActOnKey(KeyString key) {
     }
     if (IsKey(key, ScanF6)) {
       ExportByName();
-      return Next::Wait;
+      return WaitOnScreen;
     }
     if (IsKey(key, ScanF8)) return ChangeScoreFile();
     if (IsKey(key, ScanF9)) return MergeScoreFile();
     if (IsKey(key, ScanF10)) return DeleteAllScores();
     CopyPage(1, 0);
-    return Next::Leave;
+    return LeaveScreen;
   }
 }
 
@@ -114,9 +115,9 @@ void ShowScoreScreen() {
   GameState.ScoresShown = 1;
   if (ScoreTable.EntryCount == 0) return;
   CopyPage(0, 1);
-  Next next = Next::Redraw;
-  while (next != Next::Leave) {
-    if (next == Next::Redraw) {
+  ScreenStep next = RedrawScreen;
+  while (next != LeaveScreen) {
+    if (next == RedrawScreen) {
       DrawScoreSummary();
       DrawScoreList();
     }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int Unit = 5;
 constexpr int Bands = LogoStrokeRows - 1;
+// The widest letter spans 8 units (40 pixels).
+constexpr int MaxUnits = 8;
 
 struct Run {
   int From, To;  // in units from the letter's left edge; From == To: no run
@@ -69,7 +71,7 @@ int StrokeY(int strokeRow) { return LogoTopRow + LogoRowStep * strokeRow; }
 
 // The runs of the bands that touch a stroke row, merged where they meet or overlap.
 std::vector<Run> StrokeRuns(const Letter& letter, int strokeRow) {
-  std::vector<bool> covered(64, false);
+  bool covered[MaxUnits + 1] = {};
   for (int band : {strokeRow - 1, strokeRow}) {
     if (band < 0 || band >= Bands) continue;
     for (const Run& run : letter.Shape[band]) {
@@ -77,10 +79,10 @@ std::vector<Run> StrokeRuns(const Letter& letter, int strokeRow) {
     }
   }
   std::vector<Run> runs;
-  for (int u = 0; u < static_cast<int>(covered.size()); ++u) {
+  for (int u = 0; u <= MaxUnits; ++u) {
     if (!covered[u]) continue;
     const int from = u;
-    while (u < static_cast<int>(covered.size()) && covered[u]) ++u;
+    while (u <= MaxUnits && covered[u]) ++u;
     runs.push_back({from, u});
   }
   return runs;

@@ -1,6 +1,7 @@
 // The title page with the logo, the two instruction pages and the any-key prompt they end with.
 #include "screens/title.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 

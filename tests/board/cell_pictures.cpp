@@ -1,9 +1,11 @@
 #include "board/cell_pictures.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "board/cell_drawing.h"
 #include "game/game_state.h"
@@ -30,23 +32,40 @@ void Outline(CellPicture& picture, std::uint8_t color) {
 
 void Paint(CellPicture& picture, std::string_view primitives, std::uint8_t color) {
   // Every line of a figure is horizontal or vertical, so a line paints like a one-pixel-wide fill.
-  static const std::regex primitive(R"((fill|line|pixel) \((\d+), (\d+)\)(?:–\((\d+), (\d+)\))?)");
-  const std::string text(primitives);
   int painted = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), primitive); it != std::sregex_iterator();
-       ++it) {
-    const std::smatch& m = *it;
-    const int x1 = std::stoi(m[2]), y1 = std::stoi(m[3]);
-    const int x2 = m[4].matched ? std::stoi(m[4]) : x1, y2 = m[5].matched ? std::stoi(m[5]) : y1;
-    if (m[1] == "line") {
-      EXPECT_TRUE(x1 == x2 || y1 == y2) << m[0];
+  while (!primitives.empty()) {
+    const std::size_t end = std::min(primitives.find(';'), primitives.size());
+    std::string_view item = primitives.substr(0, end);
+    primitives.remove_prefix(std::min(end + 1, primitives.size()));
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    const std::string_view kind = item.substr(0, item.find(' '));
+    std::vector<int> numbers;
+    for (std::size_t k = 0; k < item.size();) {
+      if (!std::isdigit(static_cast<unsigned char>(item[k]))) {
+        ++k;
+        continue;
+      }
+      int value = 0;
+      for (; k < item.size() && std::isdigit(static_cast<unsigned char>(item[k])); ++k)
+        value = 10 * value + item[k] - '0';
+      numbers.push_back(value);
+    }
+    const bool pixel = kind == "pixel";
+    if (!(pixel ? numbers.size() == 2 : numbers.size() == 4 && (kind == "fill" || kind == "line"))) {
+      ADD_FAILURE() << "not a primitive: " << item;
+      continue;
+    }
+    if (pixel) numbers.insert(numbers.end(), {numbers[0], numbers[1]});
+    const int x1 = numbers[0], y1 = numbers[1], x2 = numbers[2], y2 = numbers[3];
+    if (kind == "line") {
+      EXPECT_TRUE(x1 == x2 || y1 == y2) << item;
     }
     for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
       for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) picture.Pixels[y][x] = color;
     }
     ++painted;
   }
-  EXPECT_GT(painted, 0) << "no primitives in: " << primitives;
+  EXPECT_GT(painted, 0) << "no primitives";
 }
 
 CellPicture ReadCell(int row, int column) {

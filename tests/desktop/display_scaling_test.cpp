@@ -15,15 +15,15 @@ struct RectCase {
 
 TEST(DrawingRect, KeepsFourToThreeCentredAndLetterboxed) {
   const RectCase cases[] = {
-      {640, 480, {0, 0, 640, 480}},          // the shape itself
-      {1000, 480, {180, 0, 640, 480}},       // too wide: bars left and right
-      {640, 700, {0, 110, 640, 480}},        // too tall: bars above and below
-      {1920, 1080, {240, 0, 1440, 1080}},    // a wide monitor in full screen
-      {2560, 1600, {213, 0, 2133, 1600}},    // a high-DPI panel: rounded to whole pixels
+      {640, 480, {0, 0, 640, 480}},        // the shape itself
+      {1000, 480, {180, 0, 640, 480}},     // too wide: bars left and right
+      {640, 700, {0, 110, 640, 480}},      // too tall: bars above and below
+      {1920, 1080, {240, 0, 1440, 1080}},  // a wide monitor in full screen
+      {2560, 1600, {213, 0, 2133, 1600}},  // a high-DPI panel: rounded to whole pixels
       {1366, 768, {171, 0, 1024, 768}},
-      {641, 481, {0, 0, 641, 481}},          // 480.75 rounds up
+      {641, 481, {0, 0, 641, 481}},  // 480.75 rounds up
       {1, 1, {0, 0, 1, 1}},
-      {0, 480, {0, 0, 0, 0}},                // a minimised window draws nothing
+      {0, 480, {0, 0, 0, 0}},  // a minimised window draws nothing
       {640, -1, {0, 0, 0, 0}},
   };
   for (const RectCase& c : cases) {
@@ -43,8 +43,8 @@ TEST(InitialWindow, IsTheLargestWholeMultipleThatFitsOrTheAskedScale) {
     int Scale, UsableWidth, UsableHeight, Width, Height;
   };
   const Case cases[] = {
-      {0, 1280, 1024, 640, 480},   {0, 1920, 1040, 1280, 960}, {0, 3840, 2100, 2560, 1920},
-      {0, 800, 600, 640, 480},     {0, 320, 200, 640, 480},    {3, 1280, 1024, 1920, 1440},
+      {0, 1280, 1024, 640, 480}, {0, 1920, 1040, 1280, 960}, {0, 3840, 2100, 2560, 1920},
+      {0, 800, 600, 640, 480},   {0, 320, 200, 640, 480},    {3, 1280, 1024, 1920, 1440},
       {1, 3840, 2160, 640, 480},
   };
   for (const Case& c : cases) {
@@ -62,8 +62,8 @@ class ScalerTest : public ::testing::Test {
 
   std::vector<std::uint32_t> Scale(int width, int height, std::uint8_t colorZero = 0) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
-    ScalePicture(page_, colorZero, SampleAxis(ScreenWidth, width), SampleAxis(ScreenHeight, height), out.data(),
-                 width);
+    ScalePicture(page_, colorZero, SampleAxis(ScreenWidth, width), SampleAxis(ScreenHeight, height),
+                 out.data(), width);
     return out;
   }
 
@@ -95,8 +95,10 @@ TEST_F(ScalerTest, ALineStaysSharpWithAtMostOneBlendedPixelOnEachSide) {
   for (const auto* line : {&column, &row}) {
     int full = 0, partial = 0;
     for (const std::uint32_t pixel : *line) {
-      if (pixel == White) ++full;
-      else if (pixel != Black) ++partial;
+      if (pixel == White)
+        ++full;
+      else if (pixel != Black)
+        ++partial;
     }
     EXPECT_GE(full, 2);
     EXPECT_LE(partial, 2);

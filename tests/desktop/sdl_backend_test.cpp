@@ -92,13 +92,15 @@ TEST_F(SdlBackendTest, OpensAResizableKorvelWindowOnTheSoftwareRenderer) {
 
 TEST_F(SdlBackendTest, PresentShowsPageZeroInEgaColoursAndTheChosenColourZero) {
   Start(SdlOptions{false, true, 1});
-  for (int color = 0; color < 16; ++color) FillBox(40 * color, 0, 40 * color + 39, 99, static_cast<std::int16_t>(color));
+  for (int color = 0; color < 16; ++color)
+    FillBox(40 * color, 0, 40 * color + 39, 99, static_cast<std::int16_t>(color));
   backend_->Present();
   const std::uint32_t expected[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                       0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                       0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
   // Picture row 50 is output row 68 at 640 x 480.
-  for (int color = 0; color < 16; ++color) EXPECT_EQ(ShownPixel(40 * color + 20, 68), expected[color]) << color;
+  for (int color = 0; color < 16; ++color)
+    EXPECT_EQ(ShownPixel(40 * color + 20, 68), expected[color]) << color;
   EXPECT_EQ(ShownPixel(320, 300), 0x000000u);
   SetTextColor(15, 1);
   backend_->Present();
@@ -122,9 +124,15 @@ TEST_F(SdlBackendTest, TypedKeysBecomeKeyStringsInTheOrderTyped) {
       {"a digit after a keypad key is kept", {SDL_SCANCODE_KP_8, SDL_SCANCODE_8}, {"8"}, {Extended(72), "8"}},
       {"letters as typed", {SDL_SCANCODE_A}, {"a", "Z"}, {"a", "Z"}},
       {"accented letters in code page 437", {}, {"\xC3\xA9\xC3\x84"}, {"\x82", "\x8E"}},
-      {"characters outside the code page are dropped", {}, {"\xE2\x82\xAC" "b"}, {"b"}},
+      {"characters outside the code page are dropped",
+       {},
+       {"\xE2\x82\xAC"
+        "b"},
+       {"b"}},
       {"control-range glyphs never become control keys", {}, {"\xE2\x99\xAA\xE2\x97\x99"}, {}},
-      {"Enter, Backspace and Esc", {SDL_SCANCODE_RETURN, SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_ESCAPE}, {},
+      {"Enter, Backspace and Esc",
+       {SDL_SCANCODE_RETURN, SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_ESCAPE},
+       {},
        {"\r", "\b", "\x1b"}},
   };
   for (const Case& c : cases) {

@@ -112,6 +112,27 @@ TEST_F(ProgramTest, ARunFromStartToFarewell) {
   EXPECT_NE(saved.find("\"Ace\",5,-57,\"03-14-1993\"\r\n"), std::string::npos);
 }
 
+// Leaving shows the score screen once more only when it was not opened since the game began.
+TEST_F(ProgramTest, TheScoresShowOnLeavingUnlessSeenInTheGame) {
+  for (const bool seen : {false, true}) {
+    SCOPED_TRACE(seen ? "opened during the game" : "not opened");
+    WriteScoreFile();
+    ClearKeyQueue();
+    platform_.backend.ScriptedKeys.clear();
+    platform_.backend.Script(TitleKeys);
+    if (seen) {
+      platform_.backend.ScriptKey(ExtendedKey(ScanF4));
+      platform_.backend.Script("x");  // leaves the score screen
+    }
+    platform_.backend.ScriptKey(ExtendedKey(ScanF3));
+    platform_.backend.Script("yn");
+    if (!seen) platform_.backend.Script("x");  // ends the score screen shown on leaving
+
+    EXPECT_THROW(RunProgram(), ProgramEnded);  // a further wait would throw OutOfKeys instead
+    EXPECT_TRUE(platform_.backend.ScriptedKeys.empty());
+  }
+}
+
 // The maze depends on when the title's last key was pressed, and only on that.
 TEST_F(ProgramTest, TheMazeIsSeededFromTheTimeOfDay) {
   std::vector<std::vector<std::int16_t>> mazes;

@@ -191,8 +191,8 @@ TEST_F(GenerationStepsTest, CarvePathRunsStraightThenDiagonally) {
 
 TEST_F(GenerationStepsTest, CarvePathChangesLayerWhereItCan) {
   struct Case {
-    bool safeBelowStart;                  // (1, 2, 2) is safe: the path goes down at once
-    std::int16_t codes[3][4];             // layers 0..2, columns 2..5 of row 2 afterwards
+    bool safeBelowStart;       // (1, 2, 2) is safe: the path goes down at once
+    std::int16_t codes[3][4];  // layers 0..2, columns 2..5 of row 2 afterwards
   } cases[] = {
       {false, {{0, 0, 0, 27}, {DeathCode, DeathCode, DeathCode, 18}, {DeathCode, DeathCode, DeathCode, 9}}},
       {true, {{27, DeathCode, DeathCode, DeathCode}, {9, 0, 0, 27}, {DeathCode, DeathCode, DeathCode, 9}}},
@@ -209,7 +209,8 @@ TEST_F(GenerationStepsTest, CarvePathChangesLayerWhereItCan) {
     for (int layer = 0; layer <= 2; ++layer) {
       for (int c = 2; c <= 5; ++c) {
         EXPECT_EQ(Maze.CellCode[layer][2][c], test.codes[layer][c - 2])
-            << (test.safeBelowStart ? "down at once" : "down at the end") << ", layer " << layer << ", column " << c;
+            << (test.safeBelowStart ? "down at once" : "down at the end") << ", layer " << layer
+            << ", column " << c;
       }
     }
   }
@@ -257,7 +258,8 @@ TEST_F(GenerationStepsTest, ThinningOpensTheRingInReadingOrder) {
     EXPECT_EQ(Maze.CellCode[0][6][6], kept) << difficulty;
     const int ring[8][2] = {{5, 5}, {5, 6}, {5, 7}, {6, 5}, {6, 7}, {7, 5}, {7, 6}, {7, 7}};
     for (int i = 0; i < 8; ++i) {
-      EXPECT_EQ(Maze.CellCode[0][ring[i][0]][ring[i][1]] == DeathCode, i >= 8 - kept) << difficulty << ", " << i;
+      EXPECT_EQ(Maze.CellCode[0][ring[i][0]][ring[i][1]] == DeathCode, i >= 8 - kept)
+          << difficulty << ", " << i;
     }
   }
 }

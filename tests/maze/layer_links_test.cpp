@@ -1,4 +1,6 @@
 // Link ends, one link placement scan, and the links out of walled-in death cells.
+#include "maze/layer_links.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "game/game_state.h"
 #include "maze/counts.h"
 #include "maze/generation.h"
-#include "maze/layer_links.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
 
@@ -34,8 +35,8 @@ TEST_F(LayerLinksTest, AddLinkKeepsTheCountAndMarksTheCell) {
     LinkDirection direction;
     std::int16_t after;
   } cases[] = {
-      {5, LinkDown, 32},  {32, LinkUp, 23},   {23, LinkDown, 23}, {36, LinkUp, 9},   {36, LinkDown, 27},
-      {0, LinkUp, 9},     {8, LinkDown, 35},  {12, LinkDown, 21}, {12, LinkUp, 12},  {20, LinkUp, 20},
+      {5, LinkDown, 32},  {32, LinkUp, 23},   {23, LinkDown, 23}, {36, LinkUp, 9},  {36, LinkDown, 27},
+      {0, LinkUp, 9},     {8, LinkDown, 35},  {12, LinkDown, 21}, {12, LinkUp, 12}, {20, LinkUp, 20},
       {29, LinkDown, 29}, {37, LinkDown, 37}, {37, LinkUp, 37},
   };
   Generation.RegionNumber = 4;
@@ -43,7 +44,8 @@ TEST_F(LayerLinksTest, AddLinkKeepsTheCountAndMarksTheCell) {
     Maze.CellCode[1][3][7] = test.before;
     Maze.CellItem[1][3][7] = 0;
     AddLink(1, 3, 7, test.direction);
-    EXPECT_EQ(Maze.CellCode[1][3][7], test.after) << test.before << (test.direction == LinkDown ? " down" : " up");
+    EXPECT_EQ(Maze.CellCode[1][3][7], test.after)
+        << test.before << (test.direction == LinkDown ? " down" : " up");
     EXPECT_EQ(Maze.CellItem[1][3][7], 4);
   }
 }
@@ -68,7 +70,8 @@ TEST_F(LayerLinksTest, ScanCarriesTheColumnCursorAcrossRows) {
   // passes its diagonal cell (9, 9) and links column 10; row 10's one safe cell is the starting column,
   // where the search stops; from row 11 on the links step along again. Row 5, the starting row, is not
   // scanned.
-  const int expected[][2] = {{6, 3}, {7, 4}, {9, 10}, {11, 3}, {12, 4}, {0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}};
+  const int expected[][2] = {{6, 3}, {7, 4}, {9, 10}, {11, 3}, {12, 4},
+                             {0, 5}, {1, 6}, {2, 7},  {3, 8},  {4, 9}};
   bool linked[BoardSize][BoardSize] = {};
   for (const auto& link : expected) linked[link[0]][link[1]] = true;
   for (int r = 0; r < BoardSize; ++r) {

@@ -1,10 +1,11 @@
 // The maze model: neighbour counts at corners, edges and inside, link tests, clearing grids.
+#include "maze/maze_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "game/game_state.h"
-#include "maze/maze_model.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ TEST_F(MazeModelTest, LinkTestsFollowTheBands) {
   struct Case {
     std::int16_t code;
     int up, down;
-  } cases[] = {{0, 0, 0},  {8, 0, 0},  {9, 1, 0},  {17, 1, 0}, {18, 1, 1}, {26, 1, 1},
-               {27, 0, 1}, {35, 0, 1}, {36, 0, 0}, {37, 0, 0}};
+  } cases[] = {{0, 0, 0},  {8, 0, 0},  {9, 1, 0},  {17, 1, 0}, {18, 1, 1},
+               {26, 1, 1}, {27, 0, 1}, {35, 0, 1}, {36, 0, 0}, {37, 0, 0}};
   for (const Case& test : cases) {
     Maze.CellCode[3][4][5] = test.code;
     EXPECT_EQ(HasUpLink(3, 4, 5), test.up) << test.code;

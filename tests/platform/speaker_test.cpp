@@ -126,3 +126,19 @@ TEST(PlayMusic, WaitForQuietSpeakerSleepsToTheQueuesEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Out-of-range numbers (possible only in a hand-written tune) keep the settings sane instead of
+// wrapping the 16-bit tempo or reaching beyond the top octave.
+TEST(MusicMacro, NumbersOutsideTheNotationsRangesAreIgnored) {
+  TestPlatform platform;
+  const auto notes = ParseMusic("t100000 l4 c l0 l65 c t31 c n85 c100 n84", 0);
+  ASSERT_EQ(notes.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(Length(notes[i]), 0.5) << i;
+  EXPECT_EQ(notes[4].Hz, 7902);  // note 84: the B of octave 6
+  EXPECT_EQ(Speaker.Tempo, 120);
+  EXPECT_EQ(Speaker.Length, 4);
+}
+
+}  // namespace

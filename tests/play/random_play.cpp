@@ -26,6 +26,7 @@
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "scores/score_table.h"
+#include "shared/headless_runner.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -194,16 +195,6 @@ class RandomPlayBackend : public Backend {
   MazeSnapshot snapshot_;
 };
 
-void ResetProgram() {
-  ResetGameState();
-  ResetScreen();
-  ResetSpeaker();
-  ClearKeyQueue();
-  std::memset(Maze.Planes, 0, sizeof Maze.Planes);
-  std::memset(Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
-  ScoreTable = ScoreTableData{};
-  ScoreTable.Entries[ScoreEntries].Difficulty = -1;
-}
 
 }  // namespace
 
@@ -223,7 +214,7 @@ int main(int argc, char** argv) {
   SetBackend(&backend);
   int status = 0;
   for (;;) {
-    ResetProgram();
+    ResetProgramState();
     try {
       RunProgram();
     } catch (const ProgramEnded&) {

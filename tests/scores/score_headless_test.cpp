@@ -88,7 +88,10 @@ class LosingGame {
     for (std::size_t i = 1; i < order.size(); ++i) keys += StepOnto(order[i]);
     for (const Cell& cell : order)
       for (const Cell& next : Neighbours(cell))
-        if (IsDeath(next) && Plain(next)) return keys + WalkTo(cell) + StepOnto(next);
+        if (IsDeath(next) && Plain(next)) {
+          keys += WalkTo(cell);  // two statements: the walk must be planned before the step
+          return keys + StepOnto(next);
+        }
     return {};
   }
 
@@ -165,7 +168,7 @@ TEST_F(ScoreRunTest, LostGameIsRecordedWithTheTypedNameAndSaved) {
   // Keys typed ahead during the end of the game must not reach the name.
   ScriptRun game =
       RunScript(std::string(TitlePages) + moves + "[ z z ] Enter \"Tester\" Enter n x x", options);
-  ASSERT_EQ(game.Status, RunEnded) << game.Error << moves << " lives " << GameState.Lives << " score " << GameState.Score << " [" << ScreenText(24, 60, 21) << "] [" << ScreenText(23, 60, 21) << "]";
+  ASSERT_EQ(game.Status, RunEnded) << game.Error << " keys: " << moves;
   ASSERT_GT(GameState.Score, 0) << "the walk should earn points before the death step";
   const std::string file = ScoreFile();
   EXPECT_EQ(file.substr(0, 5), "1,0\r\n");

@@ -113,6 +113,24 @@ TEST_F(OutputsTest, TextModeShotDrawsEachCellWithTheFont) {
   EXPECT_EQ(lines[0], std::string(80, ' '));
 }
 
+TEST_F(OutputsTest, ScreenTextReadsPrintedCharactersBackFromPageZero) {
+  ASSERT_TRUE(SetScreenMode(GraphicsMode));
+  SetTextColor(12);
+  LocateCursor(17, 60);
+  PrintText("1 life left", false);
+  SetTextColor(13);
+  LocateCursor(24, 71);
+  PrintText(" \xdb", false);
+  Screen.Pages[0][14 * 5 + 3][8 * 9 + 2] = 7;  // a stray pixel in row 6, column 10
+  EXPECT_EQ(ScreenText(17, 60, 12), "1 life left ");
+  EXPECT_EQ(ScreenTextColor(17, 60), 12);
+  EXPECT_EQ(ScreenTextColor(17, 61), 0);
+  EXPECT_EQ(ScreenText(24, 71, 2), " \xdb");
+  EXPECT_EQ(ScreenTextColor(24, 72), 13);
+  EXPECT_EQ(ScreenText(6, 9, 3), " ? ");
+  EXPECT_EQ(ScreenText(1, 79, 5), "  ");  // stops at column 80
+}
+
 TEST_F(OutputsTest, StateJsonHasTheAgreedShape) {
   GameState.Difficulty = 8;
   GameState.DeepestLayer = 4;
@@ -208,6 +226,10 @@ TEST_F(OutputsTest, WavHoldsTheTimelineAt44100HzMono16Bit) {
   EXPECT_LT(loud(35000, 88200), 200);  // and after it
   // A note that ends after the run ends still plays to its end.
   EXPECT_EQ(RenderTunes(tunes, 0.1).size(), 44100u);
+  // The file written block by block holds exactly these samples behind its header.
+  ASSERT_TRUE(WriteTunesWav((Dir_ / "run.wav").string(), tunes, 2.0));
+  const std::vector<std::uint8_t> whole = WavBytes(samples, WavSampleRate);
+  EXPECT_EQ(ReadWholeFile(Dir_ / "run.wav"), std::string(whole.begin(), whole.end()));
 
   const std::vector<std::uint8_t> wav = WavBytes({1, -2, 32767}, 44100);
   const std::vector<std::uint8_t> expected = {

@@ -70,8 +70,7 @@ bool WriteEndFiles(const HeadlessOptions& options, const fs::path& base, const H
     return fail(options.SoundLogFile);
   }
   if (!options.WavFile.empty() &&
-      !WriteBytes(Resolved(base, options.WavFile),
-                  WavBytes(RenderTunes(backend.Tunes(), backend.Now()), WavSampleRate))) {
+      !WriteTunesWav(Resolved(base, options.WavFile), backend.Tunes(), backend.Now())) {
     return fail(options.WavFile);
   }
   return true;

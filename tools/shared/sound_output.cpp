@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "platform/synth.h"
 
@@ -23,6 +24,15 @@ bool WriteAll(const std::string& file, const Bytes& bytes) {
   return static_cast<bool>(out.flush());
 }
 
+// Little-endian 16-bit samples, as WAV files hold them.
+void AppendSamples(std::vector<std::uint8_t>& bytes, const std::int16_t* samples, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto sample = static_cast<std::uint16_t>(samples[i]);
+    bytes.push_back(static_cast<std::uint8_t>(sample));
+    bytes.push_back(static_cast<std::uint8_t>(sample >> 8));
+  }
+}
+
 }  // namespace
 
 std::string SoundLog(const std::vector<TuneRecord>& tunes) {
@@ -38,25 +48,36 @@ std::string SoundLog(const std::vector<TuneRecord>& tunes) {
   return log;
 }
 
-std::vector<std::int16_t> RenderTunes(const std::vector<TuneRecord>& tunes, double endSeconds) {
+// Renders the whole timeline block by block, handing each block to sink.
+void RenderTimeline(const std::vector<TuneRecord>& tunes, double endSeconds,
+                    const std::function<void(const std::int16_t*, int)>& sink) {
   std::vector<ScheduledNote> notes;
   for (const TuneRecord& tune : tunes) notes.insert(notes.end(), tune.Notes.begin(), tune.Notes.end());
   const double lastSeconds = std::max(endSeconds, NotesEndSeconds(notes));
   const auto count = static_cast<std::size_t>(std::ceil(std::max(0.0, lastSeconds) * WavSampleRate));
-  std::vector<std::int16_t> samples(count);
   SpeakerSynth synth;
   StartSynth(synth, WavSampleRate, 0);
   AddSynthNotes(synth, notes);
   constexpr std::size_t Block = 4096;
+  std::int16_t block[Block];
   for (std::size_t at = 0; at < count; at += Block) {
-    RenderSynth(synth, samples.data() + at, static_cast<int>(std::min(Block, count - at)));
+    const auto size = static_cast<int>(std::min(Block, count - at));
+    RenderSynth(synth, block, size);
+    sink(block, size);
   }
+}
+
+std::vector<std::int16_t> RenderTunes(const std::vector<TuneRecord>& tunes, double endSeconds) {
+  std::vector<std::int16_t> samples;
+  RenderTimeline(tunes, endSeconds, [&](const std::int16_t* block, int size) {
+    samples.insert(samples.end(), block, block + size);
+  });
   return samples;
 }
 
-std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& samples, int sampleRate) {
-  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  std::vector<std::uint8_t> bytes(44 + static_cast<std::size_t>(dataBytes));
+std::vector<std::uint8_t> WavHeader(std::size_t sampleCount, int sampleRate) {
+  const auto dataBytes = static_cast<std::uint32_t>(sampleCount * 2);
+  std::vector<std::uint8_t> bytes(44);
   std::size_t at = 0;
   const auto text = [&](const char* four) {
     for (int i = 0; i < 4; ++i) bytes[at++] = static_cast<std::uint8_t>(four[i]);
@@ -77,8 +98,32 @@ std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& samples, int
   number(16, 2);
   text("data");
   number(dataBytes, 4);
-  for (const std::int16_t sample : samples) number(static_cast<std::uint16_t>(sample), 2);
   return bytes;
+}
+
+std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& samples, int sampleRate) {
+  std::vector<std::uint8_t> bytes = WavHeader(samples.size(), sampleRate);
+  AppendSamples(bytes, samples.data(), samples.size());
+  return bytes;
+}
+
+bool WriteTunesWav(const std::string& file, const std::vector<TuneRecord>& tunes, double endSeconds) {
+  std::ofstream out(file, std::ios::binary);
+  if (!out) return false;
+  // The header's length is known only at the end: a placeholder first, the real one after the samples.
+  std::size_t count = 0;
+  std::vector<std::uint8_t> bytes = WavHeader(0, WavSampleRate);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  RenderTimeline(tunes, endSeconds, [&](const std::int16_t* block, int size) {
+    bytes.clear();
+    AppendSamples(bytes, block, static_cast<std::size_t>(size));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    count += static_cast<std::size_t>(size);
+  });
+  bytes = WavHeader(count, WavSampleRate);
+  out.seekp(0);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
 }
 
 bool WriteBytes(const std::string& file, const std::string& bytes) { return WriteAll(file, bytes); }

@@ -12,8 +12,12 @@ constexpr int WavSampleRate = 44100;
 std::string SoundLog(const std::vector<TuneRecord>& tunes);
 // The speaker on the virtual timeline from 0 to endSeconds or the last note, whichever is later.
 std::vector<std::int16_t> RenderTunes(const std::vector<TuneRecord>& tunes, double endSeconds);
+// The 44-byte header of a 16-bit mono PCM WAV file of that many samples.
+std::vector<std::uint8_t> WavHeader(std::size_t sampleCount, int sampleRate);
 // A 16-bit mono PCM WAV file of the samples.
 std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& samples, int sampleRate);
+// Writes RenderTunes' samples as a WAV file, block by block; false when it cannot be written.
+bool WriteTunesWav(const std::string& file, const std::vector<TuneRecord>& tunes, double endSeconds);
 // Writes bytes to a file; false when it cannot be written.
 bool WriteBytes(const std::string& file, const std::string& bytes);
 bool WriteBytes(const std::string& file, const std::vector<std::uint8_t>& bytes);

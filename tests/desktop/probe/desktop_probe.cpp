@@ -28,7 +28,8 @@ void OnClose() {
 // Colour bars 0 to 15 of 40 pixels each over rows 0 to 99, a one-pixel white cross centred on
 // (320, 170) and a line of text on row 20.
 void DrawPattern() {
-  for (int color = 0; color < 16; ++color) FillBox(40 * color, 0, 40 * color + 39, 99, static_cast<std::int16_t>(color));
+  for (int color = 0; color < 16; ++color)
+    FillBox(40 * color, 0, 40 * color + 39, 99, static_cast<std::int16_t>(color));
   DrawLine(320, 120, 320, 220, 15);
   DrawLine(100, 170, 540, 170, 15);
   LocateCursor(20, 1);

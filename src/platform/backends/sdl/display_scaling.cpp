@@ -83,7 +83,8 @@ void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::ui
     }
     std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * pitchPixels;
     for (int x = 0; x < width; ++x) {
-      line[x] = 0xFF000000u | Blend(blendedRow[columns.First[x]], blendedRow[columns.Second[x]], columns.Weight[x]);
+      line[x] =
+          0xFF000000u | Blend(blendedRow[columns.First[x]], blendedRow[columns.Second[x]], columns.Weight[x]);
     }
   }
 }

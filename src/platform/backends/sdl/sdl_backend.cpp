@@ -91,7 +91,8 @@ void SDLCALL SdlBackend::FillAudio(void* self, Uint8* stream, int length) {
     std::memset(stream, 0, static_cast<std::size_t>(length));
     return;
   }
-  RenderSynth(synth, reinterpret_cast<std::int16_t*>(stream), length / static_cast<int>(sizeof(std::int16_t)));
+  RenderSynth(synth, reinterpret_cast<std::int16_t*>(stream),
+              length / static_cast<int>(sizeof(std::int16_t)));
 }
 
 void SdlBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledNote>& notes) {
@@ -115,7 +116,8 @@ bool SdlBackend::OpenGraphics() {
     return false;
   }
   SDL_Rect usable{0, 0, 640, 480};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0) usable = {0, 0, 640, 480};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0)
+    usable = {0, 0, 640, 480};
   int width = 0;
   int height = 0;
   InitialWindowSize(options_.Scale, usable.w, usable.h, width, height);
@@ -123,6 +125,13 @@ bool SdlBackend::OpenGraphics() {
                        (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("KORVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (window_ != nullptr && renderer_ == nullptr) {
+    // A display without a plain framebuffer for windows: take whatever renderer it has. The window is
+    // still hidden, so a re-created one never shows.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
   if (renderer_ == nullptr) {
     CloseGraphics();
     return false;
@@ -171,7 +180,8 @@ void SdlBackend::ShowFrame() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     // The window's own 32-bit layout makes the copy a plain one; 0xFFRRGGBB suits either.
     Uint32 format = SDL_GetWindowPixelFormat(window_);
-    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) format = SDL_PIXELFORMAT_ARGB8888;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
+      format = SDL_PIXELFORMAT_ARGB8888;
     texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, rect.Width, rect.Height);
     if (texture_ == nullptr) return;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);

@@ -64,10 +64,11 @@ KeyString KeyForPress(SDL_Scancode scancode, Uint16 modifiers) {
 }
 
 bool KeypadTypesDigit(SDL_Scancode scancode) {
-  return (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_0) || scancode == SDL_SCANCODE_KP_PERIOD ||
-         scancode == SDL_SCANCODE_KP_COMMA;
+  return (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_0) ||
+         scancode == SDL_SCANCODE_KP_PERIOD || scancode == SDL_SCANCODE_KP_COMMA;
 }
 
 bool IsFullScreenSwitch(SDL_Scancode scancode, Uint16 modifiers) {
-  return (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) && (modifiers & KMOD_ALT) != 0;
+  return (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) &&
+         (modifiers & KMOD_ALT) != 0;
 }

@@ -12,7 +12,9 @@
 static bool IsBlank(const TextCell& cell) { return cell.Character == ' ' || cell.Character == 0; }
 
 // Grey on black is how the terminal shows text anyway, whatever its own colours are.
-static bool IsPlain(const TextCell& cell) { return cell.Background == 0 && (cell.Foreground == 7 || IsBlank(cell)); }
+static bool IsPlain(const TextCell& cell) {
+  return cell.Background == 0 && (cell.Foreground == 7 || IsBlank(cell));
+}
 
 static int LastUsedRow(const ScreenData& screen, bool colour) {
   int last = 0;
@@ -52,7 +54,8 @@ std::string TerminalText(const ScreenData& screen, bool colour) {
           code = wanted;
         }
       }
-      shown += Cp437ToUtf8(std::string(1, IsBlank(cells[column]) ? ' ' : static_cast<char>(cells[column].Character)));
+      shown += Cp437ToUtf8(
+          std::string(1, IsBlank(cells[column]) ? ' ' : static_cast<char>(cells[column].Character)));
     }
     // Back to plain before the line end, so a scrolling terminal does not paint the new row.
     if (colour && code != "\x1b[0m") shown += "\x1b[0m";

@@ -1,0 +1,182 @@
+#!/bin/bash
+# The desktop game under a virtual X display: the probe's window, what it shows at several sizes, the
+# key strings real X key presses become, the close on SIGTERM, the text-mode ending on the terminal and
+# the run without a display; then the game itself starts and ends cleanly on SIGTERM.
+# Usage: desktop_checks.sh PROBE GAME. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
+set -u
+probe=$(realpath "$1")
+game=$(realpath "$2")
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+probe_pid=
+cleanup() {
+  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() {  # check WHAT EXPECTED ACTUAL
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected [$2], got [$3]"; fi
+}
+
+# A display number of our own, so parallel runs do not meet.
+for number in $(seq 140 199); do
+  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+  Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$number" ]; then
+    export DISPLAY=":$number"
+    break
+  fi
+  xvfb_pid=
+done
+[ -n "$xvfb_pid" ] || { echo "skipped: Xvfb did not start"; exit 77; }
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+wait_for_line() {  # wait_for_line FILE TEXT: up to 10 s
+  for _ in $(seq 100); do
+    grep -qx "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+pixel() {  # pixel PNG X Y: the colour as RRGGBB
+  convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-6
+}
+start_probe() {
+  (cd "$work" && exec "$probe" "$@" >"$work/probe.out" 2>"$work/probe.err") &
+  probe_pid=$!
+  wait_for_line "$work/probe.out" ready || { fail "the probe did not get ready"; cat "$work/probe.err"; return 1; }
+  window=$(xdotool search --sync --name '^KORVEL$' | head -1)
+  [ -n "$window" ] || { fail "no window titled KORVEL"; return 1; }
+  xdotool windowmove --sync "$window" 0 0
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+}
+shot() {  # shot NAME: the window's picture once it has been shown again
+  sleep 0.4
+  import -window "$window" "$work/$1.png"
+}
+resize() {
+  xdotool windowsize --sync "$window" "$1" "$2"
+  shot "$3"
+}
+keys_after() {  # the key lines the probe reported after line N
+  tail -n +"$(($1 + 1))" "$work/probe.out" | grep '^key' | tr '\n' '/'
+}
+
+# --- the window and what it shows ----------------------------------------------------------------
+if start_probe; then
+  check "window size" "640x480" "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')"
+  shot native
+  # Colour bars 0..15, 40 pixels each, over picture rows 0..99 (output row 68 is picture row 49).
+  check "bar 1 is EGA blue" 0000AA "$(pixel "$work/native.png" 60 68)"
+  check "bar 6 is EGA brown" AA5500 "$(pixel "$work/native.png" 260 68)"
+  check "bar 15 is white" FFFFFF "$(pixel "$work/native.png" 620 68)"
+  check "the cross's vertical line is one pixel wide" "000000 FFFFFF 000000" \
+    "$(pixel "$work/native.png" 319 250) $(pixel "$work/native.png" 320 250) $(pixel "$work/native.png" 321 250)"
+
+  resize 1000 480 wide
+  check "a wide window has black bars beside the picture" "000000 000000" \
+    "$(pixel "$work/wide.png" 100 68) $(pixel "$work/wide.png" 900 68)"
+  check "the picture sits in the middle" "0000AA FFFFFF" \
+    "$(pixel "$work/wide.png" 240 68) $(pixel "$work/wide.png" 500 250)"
+
+  resize 640 700 tall
+  check "a tall window has bars above and below" "000000 000000" \
+    "$(pixel "$work/tall.png" 60 50) $(pixel "$work/tall.png" 60 650)"
+  check "the picture starts 110 rows down" "000000 0000AA" \
+    "$(pixel "$work/tall.png" 60 109) $(pixel "$work/tall.png" 60 110)"
+
+  resize 1280 960 double
+  check "at twice the width the vertical line is two sharp pixels" "000000 FFFFFF FFFFFF 000000" \
+    "$(for x in 639 640 641 642; do pixel "$work/double.png" $x 500; done | tr '\n' ' ' | sed 's/ $//')"
+  resize 640 480 back
+
+  # --- keys ----------------------------------------------------------------------------------------
+  before=$(wc -l <"$work/probe.out")
+  xdotool key F1 F10 F11 F12 ctrl+F12 Up Down Left Right Home End Prior Next Return BackSpace Escape
+  xdotool key KP_Home KP_Up KP_Prior KP_Left KP_Right KP_End KP_Down KP_Next KP_Begin KP_Enter
+  xdotool type 'aZ7'
+  sleep 0.5
+  check "keys become the game's key strings" \
+    "key 0 59/key 0 68/key 0 133/key 0 134/key 0 138/key 0 72/key 0 80/key 0 75/key 0 77/key 0 71/key 0 79/key 0 73/key 0 81/key 13/key 8/key 27/key 0 71/key 0 72/key 0 73/key 0 75/key 0 77/key 0 79/key 0 80/key 0 81/key 13/key 97/key 90/key 55/" \
+    "$(keys_after "$before")"
+
+  before=$(wc -l <"$work/probe.out")
+  xdotool key Num_Lock
+  xdotool key KP_7 KP_2 KP_5 KP_0
+  xdotool key Num_Lock
+  sleep 0.5
+  check "with NumLock on the keypad still moves, and types no digits" \
+    "key 0 71/key 0 80/key 0 82/" "$(keys_after "$before")"
+
+  before=$(wc -l <"$work/probe.out")
+  xdotool key alt+Return
+  sleep 0.5
+  check "Alt+Enter is no key for the game" "" "$(keys_after "$before")"
+  # (Xvfb has no window manager to grant full screen; the switch itself is checked in tests_desktop.)
+  xdotool key alt+Return
+  sleep 0.3
+
+  # colour 0 shown as blue, then a foreground tune on the dummy sound card takes its time
+  xdotool key b p
+  wait_for_line "$work/probe.out" played || fail "the tune did not end"
+  shot blue
+  check "colour 0 shows blue; the bars around the picture stay black" "0000AA" "$(pixel "$work/blue.png" 20 68)"
+
+  kill -TERM "$probe_pid"
+  wait "$probe_pid"
+  status=$?
+  probe_pid=
+  check "SIGTERM runs the close handler and ends with status 0" "close 0" "$(tail -1 "$work/probe.out") $status"
+fi
+
+# --- the text mode ending is printed on the terminal ---------------------------------------------
+if start_probe; then
+  xdotool key q
+  wait "$probe_pid"
+  status=$?
+  probe_pid=
+  check "text mode after the window, on standard output" \
+    "ready|key 113|||||         Text mode after the window||         second line||0" \
+    "$(tr '\n' '|' <"$work/probe.out")$status"
+  check "the window is gone" "" "$(xdotool search --name '^KORVEL$' 2>/dev/null)"
+fi
+
+# --- no display: the graphics switch fails and the message is printed ------------------------------
+out=$(cd "$work" && env -u DISPLAY "$probe" 2>/dev/null)
+check "without a display the graphics mode fails" "no graphics" "$out"
+
+# --- the game itself -----------------------------------------------------------------------------
+mkdir -p "$work/game"
+(cd "$work/game" && exec "$game" >"$work/game.out" 2>"$work/game.err") &
+game_pid=$!
+for _ in $(seq 30); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  [ -n "$(xdotool search --name '^KORVEL$' 2>/dev/null)" ] && break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  sleep 0.5
+  kill -TERM "$game_pid"
+fi
+wait "$game_pid"
+check "the game ends with status 0 (by itself or on SIGTERM)" 0 "$?"
+
+echo "$failures failure(s)"
+[ "$failures" -eq 0 ]
