@@ -1,6 +1,8 @@
 // Generates many mazes of every difficulty, checks each one, and reports how many draws the busiest
 // placement of every draw-until-accepted loop needed.
-//   maze_soak [--count N] [--seed S]     (N mazes per difficulty, default 100000; seed default 1)
+//   maze_soak [--count N] [--seed S] [--difficulty D]
+// N mazes per difficulty (default 100000), difficulty d seeded with S + d (default 1), every
+// difficulty unless one is named.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,15 +19,22 @@
 int main(int argc, char** argv) {
   long count = 100000;
   double seed = 1;
+  int only = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
       count = std::strtol(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       seed = std::strtod(argv[++i], nullptr);
+    } else if (std::strcmp(argv[i], "--difficulty") == 0 && i + 1 < argc) {
+      only = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
     } else {
-      std::fprintf(stderr, "usage: maze_soak [--count N] [--seed S]\n");
+      std::fprintf(stderr, "usage: maze_soak [--count N] [--seed S] [--difficulty D]\n");
       return 2;
     }
+  }
+  if (count < 0 || only > HighestDifficulty) {
+    std::fprintf(stderr, "maze_soak: --count must not be negative and --difficulty must be 0..9\n");
+    return 2;
   }
 
   ResetScreen();
@@ -35,6 +44,7 @@ int main(int argc, char** argv) {
   long long skipped[HighestDifficulty + 1][DrawLoopCount] = {};
   std::printf("%ld mazes per difficulty, difficulty d seeded with %g + d\n", count, seed);
   for (std::int16_t difficulty = 0; difficulty <= HighestDifficulty; ++difficulty) {
+    if (only >= 0 && difficulty != only) continue;
     GameState.Difficulty = difficulty;
     SeedRandom(seed + difficulty);
     ResetDrawTally();
@@ -56,11 +66,14 @@ int main(int argc, char** argv) {
   }
   std::printf("\nmost draws one placement needed (skipped placements in brackets), by difficulty\n");
   std::printf("%-20s", "loop");
-  for (int difficulty = 0; difficulty <= HighestDifficulty; ++difficulty) std::printf("%9d", difficulty);
+  for (int difficulty = 0; difficulty <= HighestDifficulty; ++difficulty) {
+    if (only < 0 || difficulty == only) std::printf("%9d", difficulty);
+  }
   std::printf("\n");
   for (int loop = 0; loop < DrawLoopCount; ++loop) {
     std::printf("%-20s", DrawLoopNames[loop]);
     for (int difficulty = 0; difficulty <= HighestDifficulty; ++difficulty) {
+      if (only >= 0 && difficulty != only) continue;
       std::string cell = std::to_string(most[difficulty][loop]);
       if (skipped[difficulty][loop] > 0) cell += " (" + std::to_string(skipped[difficulty][loop]) + ")";
       std::printf("%9s", cell.c_str());

@@ -12,8 +12,8 @@ void PlaceDeathCells(std::int16_t startLayer) {
   for (std::int16_t layer = 0; layer <= deepest; ++layer) {
     for (std::int16_t row = 0; row < BoardSize; ++row) {
       for (std::int16_t accepted = 0; accepted < parameters.RowQuota; ++accepted) {
-        // A row never runs out of acceptable cells: at most 11 are taken, and a refused empty cell
-        // needs both of its row neighbours to be death cells already.
+        // A row always keeps an acceptable cell: where the bound refuses cells the quota is small,
+        // and elsewhere at most 11 of the 13 cells are taken.
         std::int16_t column = 0;
         std::int16_t deaths = 0;
         std::int32_t draws = 0;
