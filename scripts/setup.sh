@@ -9,8 +9,10 @@ PACKAGES="g++ cmake make pkg-config console-data libsdl2-dev zlib1g-dev libpng-d
 nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev"
 TEST_PACKAGES="clang libclang-rt-14-dev xvfb xdotool x11-utils imagemagick sox"
 
+wanted="$PACKAGES"
+[ "${1:-play}" = test ] && wanted="$PACKAGES $TEST_PACKAGES"
 missing=""
-for p in $PACKAGES ${1:+$([ "$1" = test ] && echo "$TEST_PACKAGES")}; do
+for p in $wanted; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then

@@ -45,6 +45,8 @@ for number in $(seq 140 199); do
 done
 [ -n "$xvfb_pid" ] || { echo "skipped: Xvfb did not start"; exit 77; }
 export SDL_AUDIODRIVER=dummy
+# Sanitizer builds: what libdbus keeps at exit is not ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 wait_for_line() {  # wait_for_line FILE TEXT: up to 10 s

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,16 +106,28 @@ TEST(KorvelMazeToolTest, OneLayerMazeAndKeyOrder) {
   ASSERT_EQ(result.status, 0);
   const std::vector<std::string> lines = Lines(result.output);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_TRUE(std::regex_match(
-      lines[0], std::regex(R"(\{"difficulty":0,"start_layer":0,"deepest_layer":0,"code":\[\[\[.*\]\]\],)"
-                           R"("state":\[\[\[4,1,0,.*\]\]\],"item":\[\[\[.*\]\]\],"census":\[\[.*\]\]\})")));
+  const std::string& line = lines[0];
+  EXPECT_EQ(line.rfind("{\"difficulty\":0,\"start_layer\":0,\"deepest_layer\":0,\"code\":[[[", 0), 0u);
+  const std::size_t state = line.find("]]],\"state\":[[[4,1,0,0,");
+  const std::size_t item = line.find("]]],\"item\":[[[");
+  const std::size_t census = line.find("]]],\"census\":[[");
+  EXPECT_NE(state, std::string::npos);
+  EXPECT_LT(state, item);
+  EXPECT_LT(item, census);
+  EXPECT_EQ(line.substr(line.size() - 3), "]]}");
+  EXPECT_EQ(line.find(' '), std::string::npos);
 }
 
 TEST(KorvelMazeToolTest, QuietPrintsOnlyTheCountAndTime) {
   const RunResult result = RunTool("--difficulty 7 --seed 3 --count 25 --quiet");
   ASSERT_EQ(result.status, 0);
-  EXPECT_TRUE(std::regex_match(result.output, std::regex(R"(25 mazes in [0-9]+\.[0-9]+ s\n)")))
-      << result.output;
+  const std::string head = "25 mazes in ", tail = " s\n";
+  ASSERT_GT(result.output.size(), head.size() + tail.size()) << result.output;
+  EXPECT_EQ(result.output.substr(0, head.size()), head);
+  EXPECT_EQ(result.output.substr(result.output.size() - tail.size()), tail);
+  const std::string seconds =
+      result.output.substr(head.size(), result.output.size() - head.size() - tail.size());
+  EXPECT_EQ(seconds.find_first_not_of("0123456789."), std::string::npos) << seconds;
 }
 
 TEST(KorvelMazeToolTest, RefusesBadArguments) {

@@ -68,6 +68,7 @@ class RandomPlayBackend : public Backend {
   RandomPlayBackend(std::uint64_t seed, long keys) : rng_(seed), keysLeft_(keys) {}
 
   long Games() const { return games_; }
+  long GamesAt(int difficulty) const { return gamesAt_[difficulty]; }
   long KeysTyped() const { return keysTyped_; }
   long Quits() const { return quits_; }
   void ProgramRestarted() {
@@ -136,6 +137,7 @@ class RandomPlayBackend : public Backend {
       if (!fresh) Fail("the maze changed without a new game");
       TakeSnapshot();
       ++games_;
+      ++gamesAt_[GameState.Difficulty < 0 || GameState.Difficulty > 9 ? 10 : GameState.Difficulty];
       afterGame_ = false;
     }
     if (GameState.Lives < 0) Fail("Lives below 0");
@@ -188,6 +190,7 @@ class RandomPlayBackend : public Backend {
   long keysLeft_;
   long keysTyped_ = 0;
   long games_ = 0;
+  long gamesAt_[11] = {};  // by difficulty; [10] would be a difficulty out of range
   long quits_ = 0;
   long emptyWaits_ = 0;
   double now_ = 0;
@@ -233,5 +236,9 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir);
   std::printf("%ld keys, %ld games, %ld program runs ended by the player, %s\n", backend.KeysTyped(),
               backend.Games(), backend.Quits(), status == 0 ? "no faults" : "FAULT");
+  std::printf("games by difficulty:");
+  for (int d = 0; d <= 9; ++d) std::printf(" %d:%ld", d, backend.GamesAt(d));
+  std::printf("\n");
+  if (backend.GamesAt(10) > 0) status = 1;
   return status;
 }
