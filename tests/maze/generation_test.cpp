@@ -214,21 +214,31 @@ TEST_F(GenerationTest, GoalLosesTheUpLinkOfACarvedPath) {
   EXPECT_EQ(CheckMaze(startLayer), "");
 }
 
-// Difficulty 9, seed 269889.125: layer 6 has only eight free cells in rows and columns 2..10 for its
-// nine ShiftCell items; the ninth is left out instead of drawing for ever.
-TEST_F(GenerationTest, CrowdedLayerGetsFewerShiftCells) {
-  ResetDrawTally();
-  const std::int16_t startLayer = Generate(9, 269889.125);
-  EXPECT_EQ(CheckMaze(startLayer), "");
-  for (int layer = 0; layer <= 5; ++layer) EXPECT_EQ(CountItems(layer, ShiftCell), 9) << layer;
-  EXPECT_EQ(CountItems(6, ShiftCell), 8);
-  for (int row = 2; row <= 10; ++row) {
-    for (int column = 2; column <= 10; ++column) {
-      EXPECT_TRUE(Maze.CellCode[6][row][column] == DeathCode || Maze.CellItem[6][row][column] != NoItem)
-          << row << ", " << column;
+// Difficulty 9 can crowd a layer so that no cell is left for an item: seed 269889.125 leaves layer 6
+// only eight free cells in rows and columns 2..10 for its nine ShiftCell items, and seed 463643 leaves
+// layer 1 one free cell off the diagonal in rows and columns 0..6 for its two ExtraLife items there.
+// The missing item is left out instead of drawing for ever.
+TEST_F(GenerationTest, CrowdedLayersGoWithoutTheItemsThatFindNoCell) {
+  struct Case {
+    double seed;
+    DrawLoop loop;
+    int layer;
+    std::int16_t item;
+    int count;  // of that item on that layer
+  } cases[] = {{269889.125, ShiftCellLoop, 6, ShiftCell, 8}, {463643, NearLifeLoop, 1, ExtraLife, 4}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(::testing::Message() << "seed " << test.seed);
+    ResetDrawTally();
+    const std::int16_t startLayer = Generate(9, test.seed);
+    EXPECT_EQ(CheckMaze(startLayer), "");
+    for (int layer = 0; layer <= 6; ++layer) {
+      const int full = test.item == ShiftCell ? 9 : 5 + (layer == startLayer ? 1 : 0);
+      EXPECT_EQ(CountItems(layer, test.item), layer == test.layer ? test.count : full) << "layer " << layer;
+    }
+    for (int loop = 0; loop < DrawLoopCount; ++loop) {
+      EXPECT_EQ(DrawTally.Skipped[loop], loop == test.loop ? 1 : 0) << DrawLoopNames[loop];
     }
   }
-  EXPECT_EQ(DrawTally.Skipped[ShiftCellLoop], 1);
 }
 
 // Nothing of an earlier maze, nor stale values on unused layers, changes the maze a seed gives.

@@ -136,6 +136,9 @@ bool SdlBackend::OpenGraphics() {
     CloseGraphics();
     return false;
   }
+  // The drivers whose event wait sleeps in the display connection rather than polling.
+  const std::string_view driver(SDL_GetCurrentVideoDriver());
+  nativeWait_ = driver == "x11" || driver == "wayland";
   SDL_SetWindowMinimumSize(window_, 160, 120);
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_ShowWindow(window_);
@@ -281,6 +284,15 @@ void SdlBackend::WaitForEvent(double seconds) {
     return;
   }
   SDL_Event event;
+  if (!nativeWait_) {
+    // SDL would poll this driver every millisecond; naps of a few are as quick for a person and cheaper.
+    if (SDL_PollEvent(&event) != 0) {
+      HandleEvent(event);
+    } else {
+      std::this_thread::sleep_for(std::chrono::duration<double>(std::min(seconds, 0.005)));
+    }
+    return;
+  }
   const int milliseconds = std::max(1, static_cast<int>(std::ceil(seconds * 1000)));
   if (SDL_WaitEventTimeout(&event, milliseconds) != 0) HandleEvent(event);
 }

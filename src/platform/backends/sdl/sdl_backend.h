@@ -65,6 +65,7 @@ class SdlBackend final : public Backend {
   std::uint8_t shownPage_[ScreenHeight][ScreenWidth]{};
   std::uint8_t shownColorZero_ = 0;
   bool framePending_ = true;
+  bool nativeWait_ = false;         // the video driver blocks in its wait instead of polling
   bool keypadTextPending_ = false;  // a keypad key was pressed; its NumLock digit may follow as text
   SDL_AudioDeviceID audioDevice_ = 0;
   SpeakerSynth synth_{};
