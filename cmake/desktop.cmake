@@ -9,8 +9,17 @@ if(KORVEL_DESKTOP_TESTS)
   gtest_discover_tests(tests_desktop DISCOVERY_TIMEOUT 60 PROPERTIES LABELS desktop)
 endif()
 
+# The close button of a window manager, which Xvfb has none of.
+find_package(X11)
+set(KORVEL_CLOSE_TOOL "")
+if(X11_FOUND)
+  add_executable(korvel-x11-close tests/desktop/probe/x11_close.cpp)
+  target_link_libraries(korvel-x11-close PRIVATE X11::X11)
+  set(KORVEL_CLOSE_TOOL $<TARGET_FILE:korvel-x11-close>)
+endif()
+
 # Runs the probe and the game under Xvfb; skipped (status 77) where Xvfb or xdotool is missing.
 add_test(NAME desktop_window
   COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/desktop_checks.sh
-          $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel>)
+          $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel> ${KORVEL_CLOSE_TOOL})
 set_tests_properties(desktop_window PROPERTIES SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 180)

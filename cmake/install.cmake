@@ -30,18 +30,27 @@ if(TARGET korvel-icon)
 endif()
 
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog)
+add_custom_target(korvel_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/docs/quirks.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME korvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "KORVEL developers <korvel@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: cross a layered maze of hidden death cells")
-set(CPACK_PACKAGE_DESCRIPTION "Cross a 13 x 13 maze one cell at a time without stepping on death cells;\n\
-a visited cell shows how many of its neighbours are deadly. Ten difficulty levels,\n\
-layered mazes from level 7, extra lives, marks, a ranked score file and speaker tunes.")
+set(CPACK_PACKAGE_DESCRIPTION "Cross a 13 x 13 maze one cell at a time without stepping on death\n\
+cells; a visited cell shows how many of its neighbours are deadly. Ten\n\
+difficulty levels, layered mazes from level 7, extra lives, marks, a ranked\n\
+score file and speaker tunes.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The package carries the game without its debugging information.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

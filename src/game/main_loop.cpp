@@ -15,6 +15,8 @@
 #include "screens/farewell.h"
 #include "screens/title.h"
 
+StartupSettingsData StartupSettings;
+
 namespace {
 
 constexpr const char* DefaultScoreFileName = "KORVEL.SCO";
@@ -42,7 +44,7 @@ void RunProgram() {
   if (!SetScreenMode(GraphicsMode)) ShowGraphicsError();
   ShowTitleScreen();
   GameState.Difficulty = 0;
-  GameState.SoundOn = 1;
+  GameState.SoundOn = StartupSettings.SoundOn;
   GameState.Quitting = 0;
   GameState.FirstMaze = 1;
   GameState.ScoreFileName = DefaultScoreFileName;

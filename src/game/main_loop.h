@@ -1,9 +1,16 @@
 // Start-up, the game loop with its right-hand panel, the after-game prompt and leaving.
 #pragma once
+#include <cstdint>
 
 #include "game/after_game.h"
 #include "game/panel.h"
 #include "game/turn_outcome.h"
+
+// What the entry point may choose before the run; nothing else changes it.
+struct StartupSettingsData {
+  std::int16_t SoundOn = 1;  // the sound switch at start-up (the desktop's --mute gives 0)
+};
+extern StartupSettingsData StartupSettings;
 
 // The main procedure; ends inside EndProgram.
 [[noreturn]] void RunProgram();

@@ -54,7 +54,8 @@ bool OpenForWriting(TextFile& file, std::string_view name) {
   if (::stat(target.c_str(), &status) == 0) {
     // The rename needs only the directory's permission: a write-protected file (or one the player
     // may not even read) must refuse the save, as writing into it would, not be replaced.
-    if (!S_ISREG(status.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    if (!S_ISREG(status.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+      return false;
   }
 
   const auto slash = target.rfind('/');

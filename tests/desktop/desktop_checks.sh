@@ -1,20 +1,23 @@
 #!/bin/bash
 # The desktop game under a virtual X display: the probe's window, what it shows at several sizes, the
 # key strings real X key presses become, the close on SIGTERM, the text-mode ending on the terminal and
-# the run without a display; then the game itself starts and ends cleanly on SIGTERM.
-# Usage: desktop_checks.sh PROBE GAME. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
+# the run without a display, the close button; then the game itself, closed in a game by the close
+# button and by SIGTERM, ends cleanly and saves its scores.
+# Usage: desktop_checks.sh PROBE GAME [CLOSE-TOOL]. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 set -u
-probe=$(realpath "$1")
-game=$(realpath "$2")
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdotool import convert realpath; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
+probe=$(realpath "$1")
+game=$(realpath "$2")
+close_tool=${3:+$(realpath "$3")}  # without it the close-button checks are left out
 
 work=$(mktemp -d)
 xvfb_pid=
 probe_pid=
 cleanup() {
   [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -71,7 +74,8 @@ start_probe() {
 }
 shot() {  # shot NAME: the window's picture once it has been shown again
   sleep 0.4
-  import -window "$window" "$work/$1.png"
+  # A capture grabs the server; never let one hang the display for the checks after it.
+  timeout 10 import -window "$window" "$work/$1.png"
 }
 resize() {
   xdotool windowsize --sync "$window" "$1" "$2"
@@ -128,6 +132,14 @@ if start_probe; then
     "key 0 71/key 0 80/key 0 82/" "$(keys_after "$before")"
 
   before=$(wc -l <"$work/probe.out")
+  xdotool keydown Down
+  sleep 1.2
+  xdotool keyup Down
+  sleep 0.3
+  repeats=$(keys_after "$before" | tr '/' '\n' | grep -c '^key 0 80$')
+  check "a held key repeats" yes "$([ "$repeats" -ge 3 ] && echo yes)"
+
+  before=$(wc -l <"$work/probe.out")
   xdotool key alt+Return
   sleep 0.5
   check "Alt+Enter is no key for the game" "" "$(keys_after "$before")"
@@ -164,21 +176,47 @@ fi
 out=$(cd "$work" && env -u DISPLAY "$probe" 2>/dev/null)
 check "without a display the graphics mode fails" "no graphics" "$out"
 
-# --- the game itself -----------------------------------------------------------------------------
-mkdir -p "$work/game"
-(cd "$work/game" && exec "$game" >"$work/game.out" 2>"$work/game.err") &
-game_pid=$!
-for _ in $(seq 30); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  [ -n "$(xdotool search --name '^KORVEL$' 2>/dev/null)" ] && break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  sleep 0.5
-  kill -TERM "$game_pid"
+# --- the close button --------------------------------------------------------------------------
+if [ -n "$close_tool" ] && start_probe; then
+  "$close_tool" "$window"
+  wait "$probe_pid"
+  status=$?
+  probe_pid=
+  check "the close button runs the close handler and ends with status 0" "close 0" "$(tail -1 "$work/probe.out") $status"
 fi
-wait "$game_pid"
-check "the game ends with status 0 (by itself or on SIGTERM)" 0 "$?"
+
+# --- the game itself: into a game past the three title pages, then closed --------------------------
+start_game() {
+  rm -rf "$work/game"
+  mkdir -p "$work/game"
+  (cd "$work/game" && exec "$game" >"$work/game.out" 2>"$work/game.err") &
+  game_pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^KORVEL$' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { fail "the game opened no window"; cat "$work/game.err"; return 1; }
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  for _ in 1 2 3; do
+    xdotool key space
+    sleep 0.3
+  done
+}
+if [ -n "$close_tool" ] && start_game; then
+  "$close_tool" "$window"
+  wait "$game_pid"
+  check "closing the game's window ends it with status 0" 0 "$?"
+  check "and saves the score file" yes "$([ -s "$work/game/KORVEL.SCO" ] && echo yes)"
+fi
+if start_game; then
+  kill -TERM "$game_pid"
+  wait "$game_pid"
+  check "SIGTERM ends the game with status 0" 0 "$?"
+  check "and saves the score file" yes "$([ -s "$work/game/KORVEL.SCO" ] && echo yes)"
+fi
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

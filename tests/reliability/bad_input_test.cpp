@@ -3,33 +3,35 @@
 // table or as what it validly holds, F8 and F9 treat it the same way, a save that fails says so on
 // row 23 of the panel, and the game goes on to its normal end without losing a file.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "board/shot_pixels.h"
-#include "reliability/program_run.h"
+#include "reliability/game_directory.h"
 #include "reliability/score_bytes.h"
-#include "support/headless_run.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-constexpr const char* TitlePages = "Space Space Space ";
 constexpr int LongLine = 100000;
 
 // What a score file name may stand for.
-enum class Kind { Directory, Unreadable, Empty, OneHugeField, JunkLines, LongHeaderNumber, LongName, LongBlanks };
+enum class Kind {
+  Directory,
+  Unreadable,
+  Empty,
+  OneHugeField,
+  JunkLines,
+  LongHeaderNumber,
+  LongName,
+  LongBlanks
+};
 
 // Lines of letters, digits, blanks and commas; no quotes, so no field runs over a line end.
 std::string JunkLines(std::size_t size) {
@@ -75,6 +77,9 @@ struct KindCase {
   std::string (*Saved)(const std::string& before, int difficulty);
 };
 
+// Test names and messages show the case by its name.
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.Name; }
+
 std::string SaveFails(const std::string&, int) { return ""; }
 std::string AnyWholeFile(const std::string&, int) { return "whole"; }
 std::string EmptyTableAt(const std::string&, int difficulty) { return EmptyTable(difficulty); }
@@ -94,21 +99,11 @@ const KindCase Kinds[] = {
     {"BlanksAndJunkLinesOf100000Characters", Kind::LongBlanks, 2, 3, TidyExample},
 };
 
-class BadInputTest : public ::testing::TestWithParam<KindCase> {
+class BadInputTest : public ::testing::TestWithParam<KindCase>, public GameDirectory {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(scratch_.Path.empty());
-    dir_ = scratch_.Path / "game";
-    out_ = scratch_.Path / "out";
-    fs::create_directory(dir_);
-    fs::create_directory(out_);
-    // An unprivileged run must reach both directories.
-    for (const fs::path& path : {scratch_.Path, dir_, out_}) fs::permissions(path, fs::perms::all);
-  }
-
   // Makes NAME in the program's directory a file of the case's kind.
   void Make(const std::string& name) {
-    const fs::path path = dir_ / name;
+    const fs::path path = Game / name;
     if (GetParam().What == Kind::Directory) {
       fs::create_directory(path);
       PutFile(path / "keep.txt", "kept");
@@ -117,28 +112,19 @@ class BadInputTest : public ::testing::TestWithParam<KindCase> {
     PutFile(path, Contents(GetParam().What));
     if (GetParam().What == Kind::Unreadable) {
       fs::permissions(path, fs::perms::none);
-      // Root reads whatever it likes; the file is root's, the game runs as nobody.
-      asNobody_ = RunningAsRoot();
+      // Root reads whatever it likes: the file stays root's, and the game runs as nobody.
+      unreadable_ = name;
     }
   }
 
   // The bytes of a file of the program's directory; "(directory)" for one that still is one.
   std::string Bytes(const std::string& name) const {
-    if (fs::is_directory(dir_ / name))
-      return FileBytes(dir_ / name / "keep.txt") == "kept" ? "(directory)" : "(emptied directory)";
-    std::string bytes = FileBytes(dir_ / name);
-    return bytes;
+    if (fs::is_directory(Game / name))
+      return FileBytes(Game / name / "keep.txt") == "kept" ? "(directory)" : "(emptied directory)";
+    return FileBytes(Game / name);
   }
 
-  // Runs the whole game with the script; the end state goes to out/end.json.
-  ProgramRun Run(const std::string& script) {
-    ProgramOptions options;
-    options.AsNobody = asNobody_;
-    ProgramRun run = RunProgramToEnd(
-        KORVEL_HEADLESS_PATH, {"--dir", dir_.string(), "--end-state", Out("end.json"), "--keys", script}, options);
-    cannotDrop_ = run.ExitStatus == 126 || run.ExitStatus == 127;
-    return run;
-  }
+  ProgramRun Run(const std::string& script) { return RunGame(script, !unreadable_.empty(), unreadable_); }
 
   // A run that ended as a player's game ends: after the farewell, in text mode.
   void ExpectNormalEnd(const ProgramRun& run) const {
@@ -166,11 +152,11 @@ class BadInputTest : public ::testing::TestWithParam<KindCase> {
       EXPECT_EQ(ShotText("left.png", 23, 60, 21), "Scores were not saved");
       EXPECT_EQ(after, before) << "a file the game could not use is left as it was";
       if (GetParam().What == Kind::Unreadable) {
-        EXPECT_EQ(fs::status(dir_ / name).permissions(), fs::perms::none);
+        EXPECT_EQ(fs::status(Game / name).permissions(), fs::perms::none);
       }
       return;
     }
-    EXPECT_FALSE(fs::exists(out_ / "left.png")) << "the save worked, so nothing waits for a key";
+    EXPECT_FALSE(fs::exists(Outputs / "left.png")) << "the save worked, so nothing waits for a key";
     if (expected == "whole") {
       EXPECT_TRUE(IsWholeScoreFile(after));
     } else {
@@ -180,27 +166,16 @@ class BadInputTest : public ::testing::TestWithParam<KindCase> {
   }
 
   void ExpectNothingElseIn(const std::vector<std::string>& names) const {
-    EXPECT_EQ(DirectoryNames(dir_), names) << "no temporary file is left behind";
+    EXPECT_EQ(GameFiles(), names) << "no temporary file is left behind";
   }
 
-  std::string Out(const std::string& name) const { return (out_ / name).string(); }
-  json State(const std::string& name) const { return json::parse(FileBytes(out_ / name), nullptr, false); }
-
-  // Text at a row and column of a shot.
-  std::string ShotText(const std::string& name, int row, int column, int length) const {
-    if (!ShowShotOnPage(Out(name), 0)) return "(no shot " + name + ")";
-    return ScreenText(row, column, length);
-  }
-
-  ScratchDirectory scratch_;
-  fs::path dir_, out_;
-  bool asNobody_ = false;
-  bool cannotDrop_ = false;
+  std::string unreadable_;
 };
 
-#define SKIP_WHEN_NOBODY_IS_MISSING()                                                         \
-  if (cannotDrop_) GTEST_SKIP() << "running as root, and the programs cannot run as nobody " \
-                                   "here, so no file can be kept from the game";
+#define SKIP_WHEN_NOBODY_IS_MISSING()                                         \
+  if (CouldNotDropPrivileges())                                               \
+    GTEST_SKIP() << "running as root, and the programs cannot run as nobody " \
+                    "here, so no file can be kept from the game";
 
 TEST_P(BadInputTest, AsTheScoreFileAtStartUp) {
   Make("KORVEL.SCO");
@@ -231,14 +206,14 @@ TEST_P(BadInputTest, AsTheScoreFileAtStartUp) {
 }
 
 TEST_P(BadInputTest, SwitchedToWithF8) {
-  PutFile(dir_ / "KORVEL.SCO", WorkedExample());
+  PutFile(Game / "KORVEL.SCO", WorkedExample());
   Make("BAD");
   const std::string before = Bytes("BAD");
   const bool loads = GetParam().Entries != 0;
   // A table that loads keeps the score screen up; an empty one closes it and a new game begins.
-  const ProgramRun run = Run(TitlePages + std::string("F4 F8 \"BAD\" Enter state:") + Out("switched.json") +
-                             (loads ? " shot:" + Out("list.png") + " x" : "") + " F3 y n shot:" +
-                             Out("left.png") + " x");
+  const ProgramRun run =
+      Run(TitlePages + std::string("F4 F8 \"BAD\" Enter state:") + Out("switched.json") +
+          (loads ? " shot:" + Out("list.png") + " x" : "") + " F3 y n shot:" + Out("left.png") + " x");
   SKIP_WHEN_NOBODY_IS_MISSING();
   ExpectNormalEnd(run);
   const json switched = State("switched.json");
@@ -254,7 +229,7 @@ TEST_P(BadInputTest, SwitchedToWithF8) {
 }
 
 TEST_P(BadInputTest, MergedWithF9) {
-  PutFile(dir_ / "KORVEL.SCO", WorkedExample());
+  PutFile(Game / "KORVEL.SCO", WorkedExample());
   Make("BAD");
   const std::string before = Bytes("BAD");
   const ProgramRun run = Run(TitlePages + std::string("F4 F9 \"BAD\" Enter state:") + Out("merged.json") +
@@ -287,7 +262,7 @@ TEST_P(BadInputTest, MergedWithF9) {
   }
   EXPECT_EQ(Bytes("BAD"), before) << "merging only reads";
   // Leaving saves the merged table whole.
-  EXPECT_FALSE(fs::exists(out_ / "left.png"));
+  EXPECT_FALSE(fs::exists(Outputs / "left.png"));
   EXPECT_TRUE(IsWholeScoreFile(Bytes("KORVEL.SCO")));
   ExpectNothingElseIn({"BAD", "KORVEL.SCO"});
 }

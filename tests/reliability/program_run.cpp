@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t NobodyId = 65534;
-
 ProgramRun Ended(int status) {
   ProgramRun run;
   if (WIFEXITED(status)) run.ExitStatus = WEXITSTATUS(status);
@@ -110,7 +108,8 @@ void PutFile(const fs::path& file, const std::string& bytes) {
 std::vector<std::string> DirectoryNames(const fs::path& directory) {
   std::vector<std::string> names;
   std::error_code ignored;
-  for (const auto& entry : fs::directory_iterator(directory, ignored)) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(directory, ignored))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -15,6 +15,9 @@ struct ProgramRun {
   std::string Output;   // standard output and standard error
 };
 
+// The unprivileged user and group that root's runs drop to.
+inline constexpr uid_t NobodyId = 65534;
+
 struct ProgramOptions {
   bool AsNobody = false;  // drop to uid and gid 65534 first (only meaningful when run as root)
   std::chrono::milliseconds Deadline{60000};

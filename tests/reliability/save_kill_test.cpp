@@ -5,11 +5,11 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -56,10 +56,14 @@ class SaveKillTest : public ::testing::Test {
   fs::path program_;
 };
 
-// The temporary files of a save that never finished: .NAME.XXXXXX beside the file.
+// The temporary files of a save that never finished: .NAME.XXXXXX beside the file NAME.
 bool IsUnfinishedSave(const std::string& name) {
-  static const std::regex pattern(R"(\.[A-Z0-9]+\.SCO\.[A-Za-z0-9]{6})");
-  return std::regex_match(name, pattern);
+  const std::size_t dot = name.rfind('.');
+  if (name.size() < 12 || name[0] != '.' || dot != name.size() - 7) return false;
+  const std::string target = name.substr(1, dot - 1);
+  return target.size() > 4 && target.ends_with(".SCO") &&
+         std::all_of(name.begin() + dot + 1, name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 TEST_F(SaveKillTest, KilledAtAnyMomentLeavesTheOldOrANewFileWhole) {
@@ -70,7 +74,8 @@ TEST_F(SaveKillTest, KilledAtAnyMomentLeavesTheOldOrANewFileWhole) {
     FreshStart();
     const auto start = std::chrono::steady_clock::now();
     const ProgramRun run = RunProgramToEnd(KORVEL_HEADLESS_PATH, Arguments(rounds));
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    longest =
+        std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     ASSERT_EQ(run.ExitStatus, 3) << run.Output;
     const std::string saved = FileBytes(program_ / "KORVEL.SCO");
     ASSERT_TRUE(IsWholeScoreFile(saved)) << "after " << rounds << " rounds";

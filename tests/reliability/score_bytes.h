@@ -18,7 +18,8 @@ inline std::string Repeated(std::string_view line, int times) {
 
 // Two recorded games: Ace won 57 at difficulty 3, Blue Jay lost 12 at difficulty 2; header difficulty 3.
 inline std::string WorkedExample(std::string_view header = "2,3", std::string_view firstName = "Ace") {
-  return CrLf({header, "\"" + std::string(firstName) + "\",3,-57,\"03-14-1993\"", "\"Blue Jay\",2,12,\"03-15-1993\""}) +
+  return CrLf({header, "\"" + std::string(firstName) + "\",3,-57,\"03-14-1993\"",
+               "\"Blue Jay\",2,12,\"03-15-1993\""}) +
          Repeated("\"\",-1,-1,\"\"", 20) + Repeated("0,0,0", 2) + CrLf({"0,1,12", "1,0,57"}) +
          Repeated("0,0,0", 22);
 }

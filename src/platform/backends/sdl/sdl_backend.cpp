@@ -84,10 +84,8 @@ void SdlBackend::CloseAudio() {
 void SDLCALL SdlBackend::FillAudio(void* self, Uint8* stream, int length) {
   auto& backend = *static_cast<SdlBackend*>(self);
   SpeakerSynth& synth = backend.synth_;
-  if (SynthIdle(synth, backend.lastNoteEnd_)) {
-    // Between tunes the timeline follows the clock, so the next tune starts when it was played
-    // however far the sound card's clock has drifted from ours.
-    StartSynth(synth, synth.SampleRate, backend.MonotonicSeconds());
+  if (backend.synthIdle_ || SynthIdle(synth, backend.lastNoteEnd_)) {
+    backend.synthIdle_ = true;
     std::memset(stream, 0, static_cast<std::size_t>(length));
     return;
   }
@@ -98,6 +96,12 @@ void SDLCALL SdlBackend::FillAudio(void* self, Uint8* stream, int length) {
 void SdlBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledNote>& notes) {
   if (audioDevice_ == 0 || notes.empty()) return;
   SDL_LockAudioDevice(audioDevice_);
+  if (synthIdle_) {
+    // After a silence the timeline starts again at the clock, so a tune sounds when it was played
+    // however far the sound card's clock has drifted from ours meanwhile.
+    StartSynth(synth_, synth_.SampleRate, MonotonicSeconds());
+    synthIdle_ = false;
+  }
   AddSynthNotes(synth_, notes);
   lastNoteEnd_ = std::max(lastNoteEnd_, NotesEndSeconds(notes));
   SDL_UnlockAudioDevice(audioDevice_);

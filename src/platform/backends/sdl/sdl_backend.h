@@ -69,5 +69,7 @@ class SdlBackend final : public Backend {
   bool keypadTextPending_ = false;  // a keypad key was pressed; its NumLock digit may follow as text
   SDL_AudioDeviceID audioDevice_ = 0;
   SpeakerSynth synth_{};
-  double lastNoteEnd_ = 0;  // guarded by the audio device lock, like synth_
+  // Guarded by the audio device lock, like synth_.
+  double lastNoteEnd_ = 0;
+  bool synthIdle_ = false;  // silent since the last tune: the next one restarts the timeline
 };

@@ -1,0 +1,167 @@
+#!/bin/bash
+# The desktop game under a virtual X display never loses the score table: it is saved when the window
+# is closed, on SIGINT, on SIGTERM and when the player leaves, and a close before the table has been
+# loaded leaves the file alone.
+#
+# Each run starts in a directory holding an untidy score file (LF line ends, blanks around commas, an
+# empty record between the games, a wrong entry count), plays into a new game at difficulty 7, and
+# ends one of those ways. A save writes the table in the game's own form, with the new difficulty
+# in the header, so the file on disk shows that this run's table was written, byte for byte.
+#
+# Usage: desktop_save.sh GAME WINDOW-CLOSER FIXTURES
+# Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing, or there is no WINDOW-CLOSER.
+set -u
+game=$(realpath "$1")
+closer="$2"
+fixtures=$(realpath "$3")
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+[ -x "$closer" ] || { echo "skipped: no sender of close requests was built"; exit 77; }
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() {  # check WHAT EXPECTED ACTUAL
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected [$2], got [$3]"; fi
+}
+
+# A display of our own: Xvfb takes the lock of a number atomically, so parallel runs do not meet.
+for number in $(seq 100 139); do
+  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+  Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$number" ]; then
+    export DISPLAY=":$number"
+    break
+  fi
+  xvfb_pid=
+done
+[ -n "$xvfb_pid" ] || { echo "skipped: Xvfb did not start"; exit 77; }
+export SDL_AUDIODRIVER=dummy
+# In a sanitizer build only the game's own leaks count.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/desktop_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# start_game DIR: the game in DIR, with its window found and focused.
+start_game() {
+  (cd "$1" && exec "$game" >"$1.out" 2>"$1.err") &
+  game_pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { fail "no window for the game"; cat "$1.err"; return 1; }
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+}
+
+# The panel shows "F7 to go up" in grey on black: the game at difficulty 7 is on the screen.
+# (Panel rows 7 and 8 are blank at difficulty 3 and blue or white on the title pages.)
+layers_shown() {
+  local lit
+  lit=$(import -window "$window" png:- 2>/dev/null |
+    convert png:- -crop 128x34+472+116 +repage -fuzz 8% -fill black +opaque '#AAAAAA' -format '%[fx:maxima]' info: 2>/dev/null)
+  [ -n "$lit" ] && [ "$lit" != 0 ]
+}
+
+# Past the title's three pages, then the digit 7 starts a new game there.
+play_at_7() {
+  for key in space space space 7; do
+    xdotool key "$key"
+    sleep 0.2
+  done
+  for _ in $(seq 100); do
+    layers_shown && return 0
+    sleep 0.1
+  done
+  fail "the game at difficulty 7 never showed"
+  return 1
+}
+
+# wait_end: sets ended to the game's exit status, or to "running" when it has not ended within 10 s.
+wait_end() {
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    kill -KILL "$game_pid"
+    wait "$game_pid" 2>/dev/null
+    ended=running
+  else
+    wait "$game_pid"
+    ended=$?
+  fi
+  game_pid=
+}
+
+# ends_saved HOW: plays into the game at difficulty 7, ends it by HOW, and checks the file.
+ends_saved() {
+  local dir="$work/$1"
+  mkdir "$dir"
+  cp "$fixtures/untidy.sco" "$dir/KORVEL.SCO"
+  start_game "$dir" || return
+  play_at_7 || { kill -KILL "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=; return; }
+  case "$1" in
+    window-close) "$closer" "$window" || fail "the close request could not be sent" ;;
+    sigint) kill -INT "$game_pid" ;;
+    sigterm) kill -TERM "$game_pid" ;;
+    leaving)
+      # F3, Y, N to "Play again?", then any key ends the score screen shown at leaving.
+      for key in F3 y n x; do
+        xdotool key "$key"
+        sleep 0.3
+      done
+      ;;
+  esac
+  wait_end
+  check "$1: the game ends with status 0" 0 "$ended"
+  if cmp -s "$fixtures/tidy_at_7.sco" "$dir/KORVEL.SCO"; then
+    echo "ok: $1: the table of the run is saved, byte for byte"
+  else
+    fail "$1: KORVEL.SCO is not the saved table:"
+    od -c "$dir/KORVEL.SCO" | head -5
+  fi
+  check "$1: nothing but the score file in the directory" "KORVEL.SCO" "$(ls -A "$dir" | tr '\n' ' ' | sed 's/ $//')"
+}
+
+ends_saved window-close
+ends_saved sigint
+ends_saved sigterm
+ends_saved leaving
+
+# A close on the title screen comes before the file was read: there is nothing to save, and the
+# file must not be overwritten with an empty table.
+for how in window-close sigterm; do
+  dir="$work/title-$how"
+  mkdir "$dir"
+  cp "$fixtures/untidy.sco" "$dir/KORVEL.SCO"
+  start_game "$dir" || continue
+  if [ "$how" = window-close ]; then "$closer" "$window" || fail "the close request could not be sent"; else kill -TERM "$game_pid"; fi
+  wait_end
+  check "title, $how: the game ends with status 0" 0 "$ended"
+  cmp -s "$fixtures/untidy.sco" "$dir/KORVEL.SCO"
+  check "title, $how: the score file is untouched" 0 $?
+done
+
+echo "$failures failure(s)"
+[ "$failures" -eq 0 ]
