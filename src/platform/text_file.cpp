@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +32,16 @@ mode_t TargetMode(const std::string& target) {
   return 0666 & ~mask;
 }
 
+// Makes the rename itself last through a power cut.
+void SyncDirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
 }  // namespace
 
 bool OpenForReading(TextFile& file, std::string_view name) {
@@ -49,8 +60,16 @@ bool OpenForReading(TextFile& file, std::string_view name) {
 bool OpenForWriting(TextFile& file, std::string_view name) {
   Forget(file);
   if (!ValidName(name)) return false;
-  const std::string target(name);
+  std::string target(name);
   struct stat status {};
+  // A score file kept elsewhere through a symbolic link is saved where the link points, so the
+  // link stays.
+  if (::lstat(target.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    if (char* resolved = ::realpath(target.c_str(), nullptr)) {
+      target = resolved;
+      std::free(resolved);
+    }
+  }
   if (::stat(target.c_str(), &status) == 0) {
     // The rename needs only the directory's permission: a write-protected file (or one the player
     // may not even read) must refuse the save, as writing into it would, not be replaced.
@@ -105,6 +124,7 @@ bool CloseFile(TextFile& file) {
   ok = std::fclose(stream) == 0 && ok;
   ok = ok && std::rename(file.TempName.c_str(), file.TargetName.c_str()) == 0;
   if (!ok) ::unlink(file.TempName.c_str());
+  if (ok) SyncDirectoryOf(file.TargetName);
   Forget(file);
   return ok;
 }

@@ -84,6 +84,18 @@ TEST_F(TextFileTest, ReplacesTheOldFileOnlyWhenClosed) {
   EXPECT_EQ(status.st_mode & 0777, 0640u);  // the file keeps its permissions
 }
 
+TEST_F(TextFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced) {
+  fs::create_directory(directory / "kept");
+  Put(Path("kept/REAL.SCO"), "old\r\n");
+  fs::create_symlink(directory / "kept" / "REAL.SCO", directory / "LINK.SCO");
+  TextFile file{};
+  ASSERT_TRUE(OpenForWriting(file, Path("LINK.SCO")));
+  WriteText(file, "new", true);
+  ASSERT_TRUE(CloseFile(file));
+  EXPECT_TRUE(fs::is_symlink(directory / "LINK.SCO"));
+  EXPECT_EQ(Contents(Path("kept/REAL.SCO")), "new\r\n");
+}
+
 TEST_F(TextFileTest, FailedWritesLeaveTheTargetUntouched) {
   // The target is a directory: nothing can be put in its place.
   fs::create_directory(directory / "D.SCO");
