@@ -349,12 +349,12 @@ int RunSession(double idleSeconds) {
   SetBackend(&timing);
   std::thread watch([&] {
     while (timing.FirstFrame.load() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    std::printf(
-        "%.3f %s | main at %.1f ms, backend (audio) ready at %.1f ms, window asked at %.1f ms, open at %.1f "
-        "ms\n",
-        (timing.FirstFrame.load() - startedAt) * 1000, StatusField("VmRSS").c_str(),
-        (enteredAt - startedAt) * 1000, (backendAt - startedAt) * 1000,
-        (timing.OpenStarted.load() - startedAt) * 1000, (timing.OpenEnded.load() - startedAt) * 1000);
+    // First frame, resident memory, then when main ran, the backend stood and the window was asked for
+    // and open, all in ms from the start.
+    std::printf("%.3f %ld %.3f %.3f %.3f %.3f\n", (timing.FirstFrame.load() - startedAt) * 1000,
+                std::atol(StatusField("VmRSS").c_str()), (enteredAt - startedAt) * 1000,
+                (backendAt - startedAt) * 1000, (timing.OpenStarted.load() - startedAt) * 1000,
+                (timing.OpenEnded.load() - startedAt) * 1000);
     std::fflush(stdout);
     _exit(0);
   });
@@ -375,7 +375,7 @@ int RunSession(double idleSeconds) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 170, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  std::printf("%.3f %s\n", (MonotonicNow() - startedAt) * 1000, StatusField("VmRSS").c_str());
+  std::printf("%.3f %ld\n", (MonotonicNow() - startedAt) * 1000, std::atol(StatusField("VmRSS").c_str()));
   std::fflush(stdout);
   _exit(0);
 }
@@ -405,25 +405,33 @@ std::string RunChild(const char* self, const char* mode) {
   return line;
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 void MeasureStart(const char* self, int runs) {
-  std::printf("start to first frame shown (ms; resident memory then), %d runs each:\n", runs);
+  std::printf("start to first frame shown (ms from before fork and exec), %d runs each:\n", runs);
   for (const auto& [mode, what] : {std::pair{"--first-frame", "KORVEL: title screen shown"},
                                    std::pair{"--bare-window", "bare SDL2 window, software renderer"}}) {
-    std::vector<double> times;
-    std::string resident;
+    std::vector<double> fields[6];
     for (int i = 0; i < runs; ++i) {
       // The display server is given time to forget the run before, as between two starts by a player.
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       const std::string line = RunChild(self, mode);
-      double ms = 0;
-      char kb[64] = "";
-      if (std::sscanf(line.c_str(), "%lf %63[^\n]", &ms, kb) >= 1) {
-        times.push_back(ms);
-        resident = kb;
-      }
+      double value[6] = {};
+      const int got = std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf %lf", &value[0], &value[1], &value[2],
+                                  &value[3], &value[4], &value[5]);
+      for (int f = 0; f < got; ++f) fields[f].push_back(value[f]);
     }
-    PrintSpread(what, times, "ms");
-    std::printf("  %-44s resident %s\n", "", resident.c_str());
+    PrintSpread(what, fields[0], "ms");
+    std::printf("  %-44s resident then %.0f kB\n", "", Median(fields[1]));
+    if (!fields[5].empty()) {
+      std::printf(
+          "  %-44s median: main at %.1f, backend with audio at %.1f, window asked at %.1f, open at %.1f\n",
+          "", Median(fields[2]), Median(fields[3]), Median(fields[4]), Median(fields[5]));
+    }
   }
 }
 

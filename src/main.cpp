@@ -1,7 +1,18 @@
-// The desktop game: the program on the SDL backend.
-#include "game/main_loop.h"
-#include "platform/backends/sdl/desktop_run.h"
+// The desktop game: the command line, then the program on the SDL backend.
+#include <cstdio>
 
-int main() {
-  return RunOnDesktop(SdlOptions{}, [] { RunProgram(); });
+#include "game/main_loop.h"
+#include "platform/backends/sdl/command_line.h"
+#include "platform/backends/sdl/desktop_run.h"
+#include "screens/title.h"
+
+int main(int argc, char** argv) {
+  const CommandLineChoice choice = ParseCommandLine(argc, argv, GameVersion);
+  if (choice.ExitStatus >= 0) {
+    std::fputs(choice.Output.c_str(), stdout);
+    std::fputs(choice.Errors.c_str(), stderr);
+    return choice.ExitStatus;
+  }
+  if (choice.SoundOff) StartupSettings.SoundOn = 0;
+  return RunOnDesktop(choice.Options, [] { RunProgram(); });
 }

@@ -204,11 +204,11 @@ TEST_F(OutputsTest, SoundLogListsEachTuneAndItsNotes) {
             "play bg 250.000 \"MBT120L4O2CP8\"\n"
             "note " +
                 c2 +
-                ".000 437.500 62.500\n"
-                "note 0.000 0.000 250.000\n"
+                " 437.500 62.500\n"
+                "note 0 0.000 250.000\n"
                 "play fg 250.000 \"MFMLO3A\"\n"
                 "note " +
-                a3 + ".000 500.000 0.000\n");
+                a3 + " 500.000 0.000\n");
 }
 
 TEST_F(OutputsTest, WavHoldsTheTimelineAt44100HzMono16Bit) {

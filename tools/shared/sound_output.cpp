@@ -42,7 +42,8 @@ std::string SoundLog(const std::vector<TuneRecord>& tunes) {
     AppendLine(log, "%.3f", tune.Seconds * 1000);
     log += " \"" + tune.Text + "\"\n";
     for (const ScheduledNote& note : tune.Notes) {
-      AppendLine(log, "note %.3f %.3f %.3f\n", note.Hz, note.SoundSeconds * 1000, note.SilenceSeconds * 1000);
+      // Pitches are whole hertz; the times keep three decimals.
+      AppendLine(log, "note %.0f %.3f %.3f\n", note.Hz, note.SoundSeconds * 1000, note.SilenceSeconds * 1000);
     }
   }
   return log;

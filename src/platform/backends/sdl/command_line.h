@@ -1,0 +1,19 @@
+// The desktop game's command line: the options a player may give, help and
+// version.
+#pragma once
+#include <string>
+
+#include "platform/backends/sdl/sdl_backend.h"
+
+// What the command line asks for.
+struct CommandLineChoice {
+  SdlOptions Options;     // the window's options
+  bool SoundOff = false;  // start with the sound switch off (F2 still turns it on)
+  int ExitStatus = -1;    // 0 or more: print Output and Errors and end with this
+                          // status instead of playing
+  std::string Output;     // for standard output (help, version)
+  std::string Errors;     // for standard error (a bad command line)
+};
+
+// Reads the arguments; version is the one the title screen shows.
+CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std::string& version);
