@@ -79,6 +79,7 @@ class TimingBackend final : public Backend {
       // Read here, on the game's thread, for the player's thread to choose its next key by.
       Layer.store(GameState.CurrentLayer);
       DeepestLayer.store(GameState.DeepestLayer);
+      RevealMode.store(GameState.RevealMode);
       Idle.store(true);
     }
     inner_.CollectInput(waiting, maxSeconds);
@@ -99,7 +100,7 @@ class TimingBackend final : public Backend {
   std::atomic<bool> Idle{false};  // blocked for a key with none queued
   std::atomic<double> KeySent{0}, KeyArrived{0}, FrameShown{0};
   std::atomic<unsigned long> XWindow{0};
-  std::atomic<int> Layer{0}, DeepestLayer{0};
+  std::atomic<int> Layer{0}, DeepestLayer{0}, RevealMode{0};
 
  private:
   SdlBackend& inner_;
@@ -193,13 +194,16 @@ class Player {
     MeasureIdle("access-code prompt (key polling)");
     for (const char* key : {"m", "o", "b"}) Type({key, std::string(key) == "m"});
     Measure(reveals_, {"k", true});
+    CountReveal(1);
     for (int i = 0; i < 15; ++i) {
       Type({"F12", false, true});
       for (int k = 0; k < 3; ++k) Type({"x"});
       Measure(reveals_, {"x"});
+      CountReveal(0);
       Type({"F12", false, true});
       for (const char* key : {"m", "o", "b"}) Type({key, std::string(key) == "m"});
       Measure(reveals_, {"k", true});
+      CountReveal(1);
     }
 
     Type({"F1"});
@@ -231,6 +235,7 @@ class Player {
       if (timing_.Layer.load() == 0) down = true;
       Measure(layerChanges_, {down ? "F8" : "F7"});
     }
+    layers_ = timing_.DeepestLayer.load() + 1;
     residentAtEnd_ = StatusField("VmRSS");
     peakResident_ = StatusField("VmHWM");
     threads_ = StatusField("Threads");
@@ -245,11 +250,13 @@ class Player {
     PrintSpread("cursor move (arrow key)", moves_, "ms");
     PrintSpread("layer change (F7/F8, whole layer redrawn)", layerChanges_, "ms");
     PrintSpread("whole-layer reveal and hide (access code)", reveals_, "ms");
+    std::printf("  (the reveal mode switched as asked %d times of %d; the layered maze had %d layers)\n",
+                revealsAsAsked_, revealsAsked_, layers_);
     std::printf(
         "memory while playing: resident %s on the board, %s after the layered maze; peak %s; "
         "%s threads\n",
         residentWhilePlaying_.c_str(), residentAtEnd_.c_str(), peakResident_.c_str(), threads_.c_str());
-    std::printf("CPU while waiting (whole process, %.0f s each):\n", idleSeconds_);
+    std::printf("CPU while waiting (whole process, %.1f s each):\n", idleSeconds_);
     for (const auto& [what, percent] : idle_)
       std::printf("  %-44s %5.2f %% of one core\n", what.c_str(), percent);
   }
@@ -263,6 +270,11 @@ class Player {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     while (!timing_.Idle.load() && MonotonicNow() < limit)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  void CountReveal(int expected) {
+    WaitIdle();
+    ++revealsAsked_;
+    if (timing_.RevealMode.load() == expected) ++revealsAsAsked_;
   }
   void Type(const Press& press) {
     WaitIdle();
@@ -299,6 +311,7 @@ class Player {
   double idleSeconds_;
   std::vector<double> moves_, layerChanges_, reveals_;
   std::vector<std::pair<std::string, double>> idle_;
+  int revealsAsked_ = 0, revealsAsAsked_ = 0, layers_ = 0;
   std::string residentWhilePlaying_, residentAtEnd_, peakResident_, threads_;
 };
 

@@ -38,3 +38,8 @@ if(KORVEL_PACKAGING_TESTS)
   add_dependencies(tests_packaging korvel)
   gtest_discover_tests(tests_packaging DISCOVERY_TIMEOUT 60 PROPERTIES LABELS packaging)
 endif()
+
+# The window options of the real game under Xvfb (skipped, status 77, without Xvfb and its tools).
+add_test(NAME command_line_window
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/command_line_window_check.sh $<TARGET_FILE:korvel>)
+set_tests_properties(command_line_window PROPERTIES SKIP_RETURN_CODE 77 LABELS packaging TIMEOUT 120)

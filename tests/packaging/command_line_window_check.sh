@@ -68,7 +68,19 @@ same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
 if start --scale 1; then check "--scale 1 opens 640 x 480" 640x480 "$(size)"; stop; fi
 if start --scale 2; then check "--scale 2 opens 1280 x 960" 1280x960 "$(size)"; stop; fi
-if start --fullscreen; then check "--fullscreen fills the screen" 1280x1024 "$(size)"; stop; fi
+# Full screen is granted by a window manager; Xvfb has none of its own.
+if command -v openbox >/dev/null; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  sleep 1
+  if start; then check "without --fullscreen the window keeps its size" 640x480 "$(size)"; stop; fi
+  if start --fullscreen; then check "--fullscreen fills the screen" 1280x1024 "$(size)"; stop; fi
+  kill "$wm_pid" 2>/dev/null
+  wait "$wm_pid" 2>/dev/null
+  sleep 0.3
+else
+  echo "skipped: --fullscreen needs a window manager (openbox) to grant it"
+fi
 
 if start --scale 1; then
   to_board

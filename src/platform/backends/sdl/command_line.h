@@ -1,5 +1,4 @@
-// The desktop game's command line: the options a player may give, help and
-// version.
+// The desktop game's command line: the options a player may give, help and version.
 #pragma once
 #include <string>
 
@@ -9,8 +8,7 @@
 struct CommandLineChoice {
   SdlOptions Options;     // the window's options
   bool SoundOff = false;  // start with the sound switch off (F2 still turns it on)
-  int ExitStatus = -1;    // 0 or more: print Output and Errors and end with this
-                          // status instead of playing
+  int ExitStatus = -1;    // 0 or more: print Output and Errors and end with it instead of playing
   std::string Output;     // for standard output (help, version)
   std::string Errors;     // for standard error (a bad command line)
 };
