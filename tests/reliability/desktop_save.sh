@@ -1,6 +1,6 @@
 #!/bin/bash
 # The desktop game under a virtual X display never loses the score table: it is saved when the window
-# is closed, on SIGINT, on SIGTERM and when the player leaves, and a close before the table has been
+# is closed, on SIGINT, on SIGTERM, on SIGHUP and when the player leaves, and a close before the table has been
 # loaded leaves the file alone.
 #
 # Each run starts in a directory holding an untidy score file (LF line ends, blanks around commas, an
@@ -125,6 +125,7 @@ ends_saved() {
     window-close) "$closer" "$window" || fail "the close request could not be sent" ;;
     sigint) kill -INT "$game_pid" ;;
     sigterm) kill -TERM "$game_pid" ;;
+    sighup) kill -HUP "$game_pid" ;;  # the terminal it was started from closed
     leaving)
       # F3, Y, N to "Play again?", then any key ends the score screen shown at leaving.
       for key in F3 y n x; do
@@ -147,6 +148,7 @@ ends_saved() {
 ends_saved window-close
 ends_saved sigint
 ends_saved sigterm
+ends_saved sighup
 ends_saved leaving
 
 # A close on the title screen comes before the file was read: there is nothing to save, and the

@@ -2,6 +2,9 @@
 // no window re-created for one), which is ample for a 640 x 350 picture and keeps the game small.
 #include "platform/backends/sdl/sdl_backend.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -44,6 +47,15 @@ SdlBackend::SdlBackend(const SdlOptions& options)
     : options_(options), clockStart_(std::chrono::steady_clock::now()), fullScreen_(options.FullScreen) {
   // The event subsystem alone turns SIGINT and SIGTERM into a quit event, in text mode too.
   SDL_Init(SDL_INIT_EVENTS);
+  // A closed terminal (SIGHUP) should save the scores like any other ending: it is passed on as the
+  // SIGTERM that SDL turns into a quit event, unless someone chose to ignore it.
+  struct sigaction hangup {};
+  if (::sigaction(SIGHUP, nullptr, &hangup) == 0 && hangup.sa_handler == SIG_DFL) {
+    hangup.sa_handler = [](int) { ::kill(::getpid(), SIGTERM); };
+    ::sigemptyset(&hangup.sa_mask);
+    hangup.sa_flags = SA_RESTART;
+    ::sigaction(SIGHUP, &hangup, nullptr);
+  }
   if (!options_.Mute) OpenAudio();
 }
 
