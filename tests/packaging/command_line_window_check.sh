@@ -17,22 +17,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() { if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected [$2], got [$3]"; fi; }
-
-for number in $(seq 300 359); do
-  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-  Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-  [ -e "/tmp/.X11-unix/X$number" ] && { export DISPLAY=":$number"; break; }
-  kill "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || { echo "skipped: Xvfb did not start"; exit 77; }
-export SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
+start_virtual_display 300 359
 
 start() {  # start ARGS...: the game in its own folder, and its window
   rm -rf "$work/run" && mkdir -p "$work/run"

@@ -30,33 +30,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected [$2], got [$3]"; fi
-}
-
-# A display of our own: Xvfb takes the lock of a number atomically, so parallel runs do not meet.
-for number in $(seq 100 139); do
-  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-  Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$number" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$number" ]; then
-    export DISPLAY=":$number"
-    break
-  fi
-  xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || { echo "skipped: Xvfb did not start"; exit 77; }
-export SDL_AUDIODRIVER=dummy
-# In a sanitizer build only the game's own leaks count.
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/desktop_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
+start_virtual_display 100 139
 
 # start_game DIR: the game in DIR, with its window found and focused.
 start_game() {

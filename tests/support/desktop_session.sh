@@ -1,0 +1,42 @@
+# Shared by the shell checks that run the desktop game on a virtual X display. Source it, then:
+#   fail TEXT / check WHAT EXPECTED ACTUAL   count failures in $failures and print ok:/FAIL: lines
+#   start_virtual_display FIRST LAST         an Xvfb of our own on a free display number in that
+#                                            range (sets DISPLAY and xvfb_pid; exits 77 when none
+#                                            starts); the game then runs with dummy audio
+# The caller's cleanup must kill "$xvfb_pid".
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() {  # check WHAT EXPECTED ACTUAL
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected [$2], got [$3]"; fi
+}
+
+start_virtual_display() {
+  local number
+  xvfb_pid=
+  # Xvfb takes the lock of a number atomically, so parallel runs do not meet.
+  for number in $(seq "$1" "$2"); do
+    { [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; } && continue
+    Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      [ -e "/tmp/.X11-unix/X$number" ] && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$number" ]; then
+      export DISPLAY=":$number"
+      break
+    fi
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+  done
+  [ -n "$xvfb_pid" ] || { echo "skipped: Xvfb did not start"; exit 77; }
+  export SDL_AUDIODRIVER=dummy
+  unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+  # In a sanitizer build only the game's own leaks count: SDL's X11 driver opens D-Bus, whose
+  # library keeps a buffer until the process ends.
+  local here
+  here=$(dirname "${BASH_SOURCE[0]:-$0}")
+  export LSAN_OPTIONS="suppressions=$(realpath "$here")/desktop_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
