@@ -22,4 +22,5 @@ endif()
 add_test(NAME desktop_window
   COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/desktop_checks.sh
           $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel> ${KORVEL_CLOSE_TOOL})
-set_tests_properties(desktop_window PROPERTIES SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 180)
+# The desktop checks take turns: a loaded machine starts windows slowly.
+set_tests_properties(desktop_window PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 180)

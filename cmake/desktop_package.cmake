@@ -42,4 +42,5 @@ endif()
 # The window options of the real game under Xvfb (skipped, status 77, without Xvfb and its tools).
 add_test(NAME command_line_window
   COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/command_line_window_check.sh $<TARGET_FILE:korvel>)
-set_tests_properties(command_line_window PROPERTIES SKIP_RETURN_CODE 77 LABELS packaging TIMEOUT 120)
+# The desktop checks take turns: a loaded machine starts windows slowly.
+set_tests_properties(command_line_window PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS packaging TIMEOUT 120)

@@ -19,4 +19,5 @@ endif()
 add_test(NAME reliability_desktop_save
   COMMAND ${CMAKE_SOURCE_DIR}/tests/reliability/desktop_save.sh $<TARGET_FILE:korvel> ${KORVEL_WINDOW_CLOSE}
           ${CMAKE_SOURCE_DIR}/tests/reliability/fixtures)
-set_tests_properties(reliability_desktop_save PROPERTIES SKIP_RETURN_CODE 77 LABELS reliability TIMEOUT 180)
+# The desktop checks take turns: a loaded machine starts windows slowly.
+set_tests_properties(reliability_desktop_save PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS reliability TIMEOUT 180)

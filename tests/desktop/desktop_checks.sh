@@ -27,8 +27,8 @@ trap cleanup EXIT
 source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
 start_virtual_display 140 199
 
-wait_for_line() {  # wait_for_line FILE TEXT: up to 10 s
-  for _ in $(seq 100); do
+wait_for_line() {  # wait_for_line FILE TEXT: up to 30 s
+  for _ in $(seq 300); do
     grep -qx "$2" "$1" 2>/dev/null && return 0
     sleep 0.1
   done
@@ -167,7 +167,7 @@ start_game() {
   (cd "$work/game" && exec "$game" >"$work/game.out" 2>"$work/game.err") &
   game_pid=$!
   window=
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window=$(xdotool search --name '^KORVEL$' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1

@@ -25,7 +25,7 @@ start() {  # start ARGS...: the game in its own folder, and its window
   (cd "$work/run" && exec "$game" "$@" >/dev/null 2>&1) &
   game_pid=$!
   window=
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name '^KORVEL$' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1

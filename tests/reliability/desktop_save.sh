@@ -38,7 +38,7 @@ start_game() {
   (cd "$1" && exec "$game" >"$1.out" 2>"$1.err") &
   game_pid=$!
   window=
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1)
     [ -n "$window" ] && break
     kill -0 "$game_pid" 2>/dev/null || break
@@ -64,7 +64,7 @@ play_at_7() {
     xdotool key "$key"
     sleep 0.2
   done
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     layers_shown && return 0
     sleep 0.1
   done
@@ -72,9 +72,9 @@ play_at_7() {
   return 1
 }
 
-# wait_end: sets ended to the game's exit status, or to "running" when it has not ended within 10 s.
+# wait_end: sets ended to the game's exit status, or to "running" when it has not ended within 30 s.
 wait_end() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
