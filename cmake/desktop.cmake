@@ -24,3 +24,8 @@ add_test(NAME desktop_window
           $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel> ${KORVEL_CLOSE_TOOL})
 # The desktop checks take turns: a loaded machine starts windows slowly.
 set_tests_properties(desktop_window PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 180)
+
+# The window shows what the headless runner shoots.
+add_test(NAME desktop_same_picture
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/same_picture_check.sh $<TARGET_FILE:korvel> $<TARGET_FILE:korvel-headless>)
+set_tests_properties(desktop_same_picture PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 120)
