@@ -2,12 +2,15 @@
 // synced and renamed over the target on close: a crash or a full disk never leaves a cut file.
 #include "platform/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <string>
 
 namespace {
 
@@ -40,6 +43,25 @@ void SyncDirectoryOf(const std::string& path) {
   if (descriptor < 0) return;
   ::fsync(descriptor);
   ::close(descriptor);
+}
+
+// A save cut short by a hard kill leaves its temporary file behind; one an hour old belongs to no
+// save still running, so the next save of the same file clears it away.
+void RemoveStaleTemporaries(const std::string& directory, const std::string& base) {
+  DIR* folder = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (folder == nullptr) return;
+  const std::string prefix = "." + base + ".";
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string path = directory + name;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && now - status.st_mtime > 3600) {
+      ::unlink(path.c_str());
+    }
+  }
+  ::closedir(folder);
 }
 
 }  // namespace
@@ -81,6 +103,7 @@ bool OpenForWriting(TextFile& file, std::string_view name) {
   const std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   if (base.empty()) return false;
+  RemoveStaleTemporaries(directory, base);
   std::string temp = directory + "." + base + ".XXXXXX";
   const int descriptor = ::mkstemp(temp.data());
   if (descriptor < 0) return false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,6 +95,21 @@ TEST_F(TextFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced) {
   ASSERT_TRUE(CloseFile(file));
   EXPECT_TRUE(fs::is_symlink(directory / "LINK.SCO"));
   EXPECT_EQ(Contents(Path("kept/REAL.SCO")), "new\r\n");
+}
+
+TEST_F(TextFileTest, ASaveClearsTemporariesThatKilledSavesLeftLongAgo) {
+  Put(Path(".E.SCO.aB3xYz"), "cut");   // an hour and more old: left by a save that was killed
+  Put(Path(".E.SCO.Fresh1"), "cut");   // new: another save may still be writing it
+  Put(Path(".OTHER.SCO.aB3xYz"), "x");  // another file's
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  fs::last_write_time(directory / ".E.SCO.aB3xYz", old);
+  fs::last_write_time(directory / ".OTHER.SCO.aB3xYz", old);
+  TextFile file{};
+  ASSERT_TRUE(OpenForWriting(file, Path("E.SCO")));
+  ASSERT_TRUE(CloseFile(file));
+  EXPECT_FALSE(fs::exists(directory / ".E.SCO.aB3xYz"));
+  EXPECT_TRUE(fs::exists(directory / ".E.SCO.Fresh1"));
+  EXPECT_TRUE(fs::exists(directory / ".OTHER.SCO.aB3xYz"));
 }
 
 TEST_F(TextFileTest, FailedWritesLeaveTheTargetUntouched) {
