@@ -168,7 +168,7 @@ start_game() {
   game_pid=$!
   window=
   for _ in $(seq 300); do
-    window=$(xdotool search --name '^KORVEL$' 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --name '^KORVEL$' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1
   done

@@ -39,7 +39,7 @@ start_game() {
   game_pid=$!
   window=
   for _ in $(seq 300); do
-    window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
     [ -n "$window" ] && break
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
