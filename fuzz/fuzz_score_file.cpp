@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the score-file reader and the merge, which must never crash or hang.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "fuzz_backend.h"
 #include "game/game_state.h"

@@ -3,8 +3,12 @@
 #include <cstdint>
 
 enum GameEvent : std::int16_t {
-  EventRefused = 0, EventExtraLife = 1, EventGameLost = 2, EventGameWon = 3,
-  EventDeathStep = 4, EventShift = 5
+  EventRefused = 0,
+  EventExtraLife = 1,
+  EventGameLost = 2,
+  EventGameWon = 3,
+  EventDeathStep = 4,
+  EventShift = 5
 };
 
 // Applies an event's effect and plays its tune while the sound is on.

@@ -3,6 +3,7 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -206,7 +207,8 @@ TEST_F(SdlBackendTest, TheDateAndTimeAreTodaysLocalOnes) {
 }
 
 TEST_F(SdlBackendTest, ATuneReachesTheSoundCardBandLimitedAtAboutHalfScale) {
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "korvel_desktop_audio.raw";
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                     ("korvel_desktop_audio_" + std::to_string(::getpid()) + ".raw");
   std::filesystem::remove(file);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);

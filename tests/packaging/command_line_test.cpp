@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -66,7 +67,9 @@ struct Finished {
 
 // Runs the game binary with no display at all, so anything but a message and an exit shows.
 Finished RunGame(const std::string& arguments) {
-  const std::string errors = testing::TempDir() + "korvel-command-line.err";
+  // Named for this process, so that runs side by side keep their messages apart.
+  const std::string errors =
+      testing::TempDir() + "korvel-command-line-" + std::to_string(::getpid()) + ".err";
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
                               std::string(KORVEL_GAME) + " " + arguments + " 2>" + errors;
   Finished finished{-1, "", ""};

@@ -98,8 +98,8 @@ TEST_F(TextFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced) {
 }
 
 TEST_F(TextFileTest, ASaveClearsTemporariesThatKilledSavesLeftLongAgo) {
-  Put(Path(".E.SCO.aB3xYz"), "cut");   // an hour and more old: left by a save that was killed
-  Put(Path(".E.SCO.Fresh1"), "cut");   // new: another save may still be writing it
+  Put(Path(".E.SCO.aB3xYz"), "cut");    // an hour and more old: left by a save that was killed
+  Put(Path(".E.SCO.Fresh1"), "cut");    // new: another save may still be writing it
   Put(Path(".OTHER.SCO.aB3xYz"), "x");  // another file's
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
   fs::last_write_time(directory / ".E.SCO.aB3xYz", old);

@@ -51,9 +51,12 @@ bool FreshStart(std::int16_t* startLayer) {
     for (int r = 0; r < BoardSize; ++r)
       for (int c = 0; c < BoardSize; ++c) {
         const std::int16_t state = Maze.CellState[layer][r][c];
-        if (state == Visited) ++visited;
-        else if (state == Open) ++open;
-        else if (state != Hidden) ++other;
+        if (state == Visited)
+          ++visited;
+        else if (state == Open)
+          ++open;
+        else if (state != Hidden)
+          ++other;
       }
     if (visited == 1 && open == 3 && other == 0 && Maze.CellState[layer][0][0] == Visited) {
       *startLayer = static_cast<std::int16_t>(layer);
@@ -111,7 +114,8 @@ class RandomPlayBackend : public Backend {
 
   KeyString NextKey() {
     // Mostly what a player presses in play: cursor keys, Enter, marks and layer keys.
-    static const unsigned char moves[] = {ScanHome, ScanUp, ScanPgUp, ScanLeft, ScanRight, ScanEnd, ScanDown, ScanPgDn};
+    static const unsigned char moves[] = {ScanHome,  ScanUp,  ScanPgUp, ScanLeft,
+                                          ScanRight, ScanEnd, ScanDown, ScanPgDn};
     const int roll = static_cast<int>(rng_() % 1000);
     if (roll < 450) return ExtendedKey(moves[rng_() % 8]);
     if (roll < 700) return "\r";
@@ -120,8 +124,8 @@ class RandomPlayBackend : public Backend {
     if (roll < 880) return rng_() % 3 ? "y" : "n";
     if (roll < 900) return std::string(1, static_cast<char>('0' + rng_() % 10));
     if (roll < 960) {
-      static const unsigned char others[] = {ScanF1, ScanF2, ScanF3, ScanF4, ScanF9, ScanF10, ScanF11,
-                                             ScanF12, ScanCtrlF12, ScanIns, ScanDel};
+      static const unsigned char others[] = {ScanF1,  ScanF2,  ScanF3,      ScanF4,  ScanF9, ScanF10,
+                                             ScanF11, ScanF12, ScanCtrlF12, ScanIns, ScanDel};
       return ExtendedKey(others[rng_() % (sizeof others)]);
     }
     if (roll < 990) return std::string(1, static_cast<char>(32 + rng_() % 95));
@@ -141,16 +145,20 @@ class RandomPlayBackend : public Backend {
       afterGame_ = false;
     }
     if (GameState.Lives < 0) Fail("Lives below 0");
-    if (GameState.CurrentLayer < 0 || GameState.CurrentLayer > GameState.DeepestLayer) Fail("CurrentLayer outside the maze");
-    if (GameState.CursorRow < 0 || GameState.CursorRow > 12 || GameState.CursorColumn < 0 || GameState.CursorColumn > 12)
+    if (GameState.CurrentLayer < 0 || GameState.CurrentLayer > GameState.DeepestLayer)
+      Fail("CurrentLayer outside the maze");
+    if (GameState.CursorRow < 0 || GameState.CursorRow > 12 || GameState.CursorColumn < 0 ||
+        GameState.CursorColumn > 12)
       Fail("the cursor left the board");
     // At "Play again?" F7 and F8 only show the other layers; the cursor plays no part there.
     // It stays up under the help and score screens until the next game starts.
     if (ScreenTextAt(24, 60, 11) == "Play again?") afterGame_ = true;
-    if (!afterGame_ && Maze.CellState[GameState.CurrentLayer][GameState.CursorRow][GameState.CursorColumn] == Hidden)
+    if (!afterGame_ &&
+        Maze.CellState[GameState.CurrentLayer][GameState.CursorRow][GameState.CursorColumn] == Hidden)
       Fail("the cursor rests on a hidden cell");
     const std::string shown = ScreenTextAt(19, 60, 21);
-    if (shown.rfind("Your score is", 0) == 0 && shown.find('-') != std::string::npos) Fail("a negative score is shown: " + shown);
+    if (shown.rfind("Your score is", 0) == 0 && shown.find('-') != std::string::npos)
+      Fail("a negative score is shown: " + shown);
     CheckMazeAgainstSnapshot();
   }
 
@@ -167,14 +175,17 @@ class RandomPlayBackend : public Backend {
   }
 
   void CheckMazeAgainstSnapshot() {
-    if (std::memcmp(snapshot_.Census, Maze.LayerCensus, sizeof snapshot_.Census) != 0) Fail("the census changed");
+    if (std::memcmp(snapshot_.Census, Maze.LayerCensus, sizeof snapshot_.Census) != 0)
+      Fail("the census changed");
     int fatal = 0;
     for (int layer = 0; layer <= GameState.DeepestLayer; ++layer)
       for (int r = 0; r < BoardSize; ++r)
         for (int c = 0; c < BoardSize; ++c) {
           const std::int16_t code = Maze.CellCode[layer][r][c], was = snapshot_.Code[layer][r][c];
-          if (code == FatalCode && was == DeathCode) ++fatal;
-          else if (code != was) Fail("a cell code changed in play");
+          if (code == FatalCode && was == DeathCode)
+            ++fatal;
+          else if (code != was)
+            Fail("a cell code changed in play");
           const std::int16_t item = Maze.CellItem[layer][r][c], had = snapshot_.Item[layer][r][c];
           const bool allowed = item == had || (had == ExtraLife && item == NoItem) ||
                                (had == EnclosedDeath && item == EnclosedDeathShown);
@@ -198,18 +209,20 @@ class RandomPlayBackend : public Backend {
   MazeSnapshot snapshot_;
 };
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
   long keys = 20000;
   std::uint64_t seed = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--keys") == 0) keys = std::atol(argv[i + 1]);
-    else if (std::strcmp(argv[i], "--seed") == 0) seed = std::strtoull(argv[i + 1], nullptr, 10);
+    if (std::strcmp(argv[i], "--keys") == 0)
+      keys = std::atol(argv[i + 1]);
+    else if (std::strcmp(argv[i], "--seed") == 0)
+      seed = std::strtoull(argv[i + 1], nullptr, 10);
   }
   // Score files go to a directory of their own.
-  const auto dir = std::filesystem::temp_directory_path() / ("korvel-random-play-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("korvel-random-play-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::current_path(dir);
 
