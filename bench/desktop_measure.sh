@@ -10,7 +10,7 @@ for tool in Xvfb xdotool; do
 done
 work=$(mktemp -d)
 number=$(for n in $(seq 120 139); do [ -e "/tmp/.X11-unix/X$n" ] || { echo "$n"; break; }; done)
-Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill $program_pid $xvfb_pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done

@@ -25,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
-start_virtual_display 140 199
+start_virtual_display
 
 wait_for_line() {  # wait_for_line FILE TEXT: up to 30 s
   for _ in $(seq 300); do

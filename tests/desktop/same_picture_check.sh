@@ -21,7 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
-start_virtual_display 360 399
+start_virtual_display
 
 (cd "$work" && "$headless" --keys 'shot:page1.png Space shot:page2.png' >/dev/null 2>&1)
 [ -s "$work/page2.png" ] || { fail "korvel-headless wrote no shots"; exit 1; }

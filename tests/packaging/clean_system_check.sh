@@ -95,7 +95,7 @@ version=$(inside /usr/bin/korvel --version 2>&1)
 mkdir -p "$root/tmp/.X11-unix"
 for number in $(seq 200 259); do
   [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-  Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
   if [ -e "/tmp/.X11-unix/X$number" ]; then export DISPLAY=":$number"; break; fi

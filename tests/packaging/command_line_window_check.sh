@@ -18,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
-start_virtual_display 300 359
+start_virtual_display
 
 start() {  # start ARGS...: the game in its own folder, and its window
   rm -rf "$work/run" && mkdir -p "$work/run"

@@ -31,7 +31,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
-start_virtual_display 100 139
+start_virtual_display
 
 # start_game DIR: the game in DIR, with its window found and focused.
 start_game() {
@@ -44,7 +44,7 @@ start_game() {
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
-  [ -n "$window" ] || { fail "no window for the game"; cat "$1.err"; return 1; }
+  [ -n "$window" ] || { fail "no window for the game"; cat "$1.out" "$1.err"; return 1; }
   xdotool windowfocus --sync "$window"
   sleep 0.3
 }

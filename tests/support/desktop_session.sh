@@ -1,7 +1,7 @@
 # Shared by the shell checks that run the desktop game on a virtual X display. Source it, then:
 #   fail TEXT / check WHAT EXPECTED ACTUAL   count failures in $failures and print ok:/FAIL: lines
-#   start_virtual_display FIRST LAST         an Xvfb of our own on a free display number in that
-#                                            range (sets DISPLAY and xvfb_pid; exits 77 when none
+#   start_virtual_display                    an Xvfb of our own on a display number it finds free
+#                                            (sets DISPLAY and xvfb_pid; exits 77 when none
 #                                            starts); the game then runs with dummy audio
 # The caller's cleanup must kill "$xvfb_pid".
 
@@ -12,25 +12,25 @@ check() {  # check WHAT EXPECTED ACTUAL
 }
 
 start_virtual_display() {
-  local number
-  xvfb_pid=
-  # Xvfb takes the lock of a number atomically, so parallel runs do not meet.
-  for number in $(seq "$1" "$2"); do
-    { [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; } && continue
-    Xvfb ":$number" -screen 0 1280x1024x24 -br -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      [ -e "/tmp/.X11-unix/X$number" ] && break
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$number" ]; then
-      export DISPLAY=":$number"
-      break
-    fi
+  local number="" file
+  # Xvfb picks a free display number itself and tells it, so runs side by side never share one.
+  file=$(mktemp)
+  # -noreset: the server must not restart between two games, when a new one could not connect.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp -noreset 3>"$file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    number=$(tr -dc 0-9 <"$file")
+    [ -n "$number" ] && [ -e "/tmp/.X11-unix/X$number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  rm -f "$file"
+  if [ -n "$number" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    export DISPLAY=":$number"
+  else
     kill "$xvfb_pid" 2>/dev/null
     xvfb_pid=
-  done
+  fi
   [ -n "$xvfb_pid" ] || { echo "skipped: Xvfb did not start"; exit 77; }
   export SDL_AUDIODRIVER=dummy
   unset SDL_VIDEODRIVER WAYLAND_DISPLAY

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -126,8 +127,13 @@ bool SdlBackend::OpenGraphics() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // Why there is no window goes to the terminal; the game itself shows its display message.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "korvel: no window: %s\n", SDL_GetError());
+    return false;
+  }
   if (!DisplayIsVisible()) {
+    std::fprintf(stderr, "korvel: no window: no display to show one on\n");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -149,6 +155,7 @@ bool SdlBackend::OpenGraphics() {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
   }
   if (renderer_ == nullptr) {
+    std::fprintf(stderr, "korvel: no window: %s\n", SDL_GetError());
     CloseGraphics();
     return false;
   }
