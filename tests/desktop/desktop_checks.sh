@@ -5,26 +5,11 @@
 # button and by SIGTERM, ends cleanly and saves its scores.
 # Usage: desktop_checks.sh PROBE GAME [CLOSE-TOOL]. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 set -u
-for tool in Xvfb xdotool import convert realpath; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
+begin_desktop_session import convert realpath
 probe=$(realpath "$1")
 game=$(realpath "$2")
 close_tool=${3:+$(realpath "$3")}  # without it the close-button checks are left out
-
-work=$(mktemp -d)
-xvfb_pid=
-probe_pid=
-cleanup() {
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
 start_virtual_display
 
 wait_for_line() {  # wait_for_line FILE TEXT: up to 30 s
@@ -166,13 +151,7 @@ start_game() {
   mkdir -p "$work/game"
   (cd "$work/game" && exec "$game" >"$work/game.out" 2>"$work/game.err") &
   game_pid=$!
-  window=
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^KORVEL$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { fail "the game opened no window"; cat "$work/game.err"; return 1; }
+  wait_for_window --onlyvisible --name '^KORVEL$' || { fail "the game opened no window"; cat "$work/game.err"; return 1; }
   xdotool windowfocus --sync "$window"
   sleep 0.5
   for _ in 1 2 3; do

@@ -5,22 +5,10 @@
 # every window pixel whose source pixel has the same colour above and below must be that colour.
 # Usage: same_picture_check.sh GAME HEADLESS. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 set -u
-for tool in Xvfb xdotool import convert awk; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
+begin_desktop_session import convert awk
 game=$(realpath "$1")
 headless=$(realpath "$2")
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
 start_virtual_display
 
 (cd "$work" && "$headless" --keys 'shot:page1.png Space shot:page2.png' >/dev/null 2>&1)
@@ -29,13 +17,7 @@ start_virtual_display
 mkdir "$work/run"
 (cd "$work/run" && exec "$game" --scale 1 >/dev/null 2>&1) &
 game_pid=$!
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name '^KORVEL$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { fail "the game opened no window"; exit 1; }
+wait_for_window --onlyvisible --name '^KORVEL$' || { fail "the game opened no window"; exit 1; }
 
 pixels() { convert "$1" -depth 8 txt:- | awk -F'[ ,:]+' 'NR > 1 {print $1, $2, $NF}' >"$2"; }
 # mismatches SHOT WINDOW: window pixels that differ where the picture leaves no room for blending

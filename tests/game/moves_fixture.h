@@ -27,10 +27,6 @@ class MovesTest : public ::testing::Test {
   void SetUp() override {
     ResetProgramState();
     platform_.emplace();
-    for (auto& entry : ScoreTable.Entries) {
-      entry.Difficulty = -1;
-      entry.Score = -1;
-    }
     GameState.SoundOn = 1;
     GameState.Lives = 1;
     GameState.ScoreOnDraw = 1;

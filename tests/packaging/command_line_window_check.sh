@@ -3,34 +3,16 @@
 # size, --fullscreen fills the screen, --mute starts with the panel's sound line saying "on" until F2.
 # Usage: command_line_window_check.sh GAME. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 set -u
-game=$(realpath "$1")
-for tool in Xvfb xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
+begin_desktop_session import convert compare
+game=$(realpath "$1")
 start_virtual_display
 
 start() {  # start ARGS...: the game in its own folder, and its window
   rm -rf "$work/run" && mkdir -p "$work/run"
   (cd "$work/run" && exec "$game" "$@" >/dev/null 2>&1) &
   game_pid=$!
-  window=
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^KORVEL$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { fail "no window for $*"; return 1; }
+  wait_for_window --onlyvisible --name '^KORVEL$' || { fail "no window for $*"; return 1; }
   sleep 0.5
 }
 stop() {

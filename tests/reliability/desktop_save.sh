@@ -11,40 +11,19 @@
 # Usage: desktop_save.sh GAME WINDOW-CLOSER FIXTURES
 # Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing, or there is no WINDOW-CLOSER.
 set -u
+source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
+begin_desktop_session import convert
 game=$(realpath "$1")
 closer="$2"
 fixtures=$(realpath "$3")
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
 [ -x "$closer" ] || { echo "skipped: no sender of close requests was built"; exit 77; }
-
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
 start_virtual_display
 
 # start_game DIR: the game in DIR, with its window found and focused.
 start_game() {
   (cd "$1" && exec "$game" >"$1.out" 2>"$1.err") &
   game_pid=$!
-  window=
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { fail "no window for the game"; cat "$1.out" "$1.err"; return 1; }
+  wait_for_window --onlyvisible --pid "$game_pid" || { fail "no window for the game"; cat "$1.out" "$1.err"; return 1; }
   xdotool windowfocus --sync "$window"
   sleep 0.3
 }

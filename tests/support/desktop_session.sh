@@ -1,14 +1,48 @@
 # Shared by the shell checks that run the desktop game on a virtual X display. Source it, then:
+#   begin_desktop_session TOOL...            skip (77) unless every tool is installed; a work folder
+#                                            in $work, removed at exit with the programs the check
+#                                            left running ($probe_pid, $game_pid, $xvfb_pid)
+#   wait_for_window SEARCH...                up to 30 s for a window that `xdotool search SEARCH`
+#                                            finds, in $window; gives up early when $game_pid ends
 #   fail TEXT / check WHAT EXPECTED ACTUAL   count failures in $failures and print ok:/FAIL: lines
 #   start_virtual_display                    an Xvfb of our own on a display number it finds free
 #                                            (sets DISPLAY and xvfb_pid; exits 77 when none
 #                                            starts); the game then runs with dummy audio
-# The caller's cleanup must kill "$xvfb_pid".
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check() {  # check WHAT EXPECTED ACTUAL
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected [$2], got [$3]"; fi
+}
+
+begin_desktop_session() {
+  local tool
+  for tool in Xvfb xdotool "$@"; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+  work=$(mktemp -d)
+  probe_pid= game_pid= xvfb_pid=
+  trap end_desktop_session EXIT
+}
+
+end_desktop_session() {
+  local pid
+  for pid in "$probe_pid" "$game_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+
+wait_for_window() {
+  window=
+  for _ in $(seq 300); do
+    window=$(xdotool search "$@" 2>/dev/null | head -1)
+    [ -n "$window" ] && return 0
+    [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null && return 1
+    sleep 0.1
+  done
+  return 1
 }
 
 start_virtual_display() {

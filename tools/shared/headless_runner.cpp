@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
+#include "scores/score_file.h"
 #include "scores/score_table.h"
 #include "shared/screen_image.h"
 #include "shared/script_parser.h"
@@ -114,6 +115,7 @@ void ResetProgramState() {
   std::memset(Maze.Planes, 0, sizeof Maze.Planes);
   std::memset(Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
   ScoreTable = ScoreTableData{};
+  ClearScores();  // every entry empty, as a table the program has never loaded
   ScoreTable.Entries[ScoreEntries].Difficulty = -1;
 }
 
