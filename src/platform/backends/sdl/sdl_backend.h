@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/backends/sdl/display_scaling.h"
+#include "platform/display_scaling.h"
 #include "platform/synth.h"
 
 // What the player may choose for the desktop game.

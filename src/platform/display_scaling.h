@@ -1,4 +1,5 @@
-// Fitting the 640 x 350 picture into a window: the 4:3 drawing rectangle and the sharp scaling into it.
+// Fitting the 640 x 350 picture into an output of any size: the 4:3 drawing rectangle and the sharp scaling
+// into it, shared by the backends that show the picture.
 #pragma once
 #include <cstdint>
 #include <vector>
