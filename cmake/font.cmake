@@ -9,16 +9,20 @@ foreach(font_file ${KORVEL_FONT_BASE} ${KORVEL_FONT_PATCH})
   endif()
 endforeach()
 
-file(GLOB KORVEL_FONTGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/fontgen/*.cpp)
-add_executable(korvel-fontgen ${KORVEL_FONTGEN_SOURCES})
-target_link_libraries(korvel-fontgen PRIVATE ZLIB::ZLIB)
+# A cross build (the browser's) brings a generator built for the build machine in KORVEL_FONTGEN.
+if(NOT KORVEL_FONTGEN)
+  file(GLOB KORVEL_FONTGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/fontgen/*.cpp)
+  add_executable(korvel-fontgen ${KORVEL_FONTGEN_SOURCES})
+  target_link_libraries(korvel-fontgen PRIVATE ZLIB::ZLIB)
+  set(KORVEL_FONTGEN korvel-fontgen)
+endif()
 
 set(KORVEL_FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/font8x14.cpp)
 add_custom_command(
   OUTPUT ${KORVEL_FONT_SOURCE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND korvel-fontgen ${KORVEL_FONT_BASE} ${KORVEL_FONT_PATCH} ${KORVEL_FONT_SOURCE}
-  DEPENDS korvel-fontgen ${KORVEL_FONT_BASE} ${KORVEL_FONT_PATCH}
+  COMMAND ${KORVEL_FONTGEN} ${KORVEL_FONT_BASE} ${KORVEL_FONT_PATCH} ${KORVEL_FONT_SOURCE}
+  DEPENDS ${KORVEL_FONTGEN} ${KORVEL_FONT_BASE} ${KORVEL_FONT_PATCH}
   COMMENT "Generating the 8 x 14 font from the console fonts"
   VERBATIM)
 set(KORVEL_GENERATED_SOURCES ${KORVEL_FONT_SOURCE})

@@ -9,23 +9,11 @@
 #include <vector>
 
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
-#include "maze/maze_model.h"
 #include "platform/screen.h"
+#include "shared/icon_cell.h"
 #include "shared/screen_image.h"
 
 namespace {
-
-// A stepped-on death cell, the picture every player of the game learns to fear.
-void DrawIconCell() {
-  ResetScreen();
-  ResetGameState();
-  // Drawing needs no window: the picture is taken from page 0 as the graphics mode shows it.
-  Screen.Mode = GraphicsMode;
-  Maze.CellCode[0][0][0] = DeathCode;
-  Maze.CellState[0][0][0] = Visited;
-  DrawCell(0, 0, 0);
-}
 
 // The cell box of page 0 scaled to size x size. The 35 x 26 box is shown almost square on the game's
 // 4:3 screen, so it fills the square; each icon pixel averages the screen pixels it covers, which

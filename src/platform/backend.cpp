@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/notice.h"
+
 static Backend* ActiveBackend = nullptr;
 
 void SetBackend(Backend* backend) { ActiveBackend = backend; }
@@ -12,3 +14,11 @@ Backend& CurrentBackend() {
   if (ActiveBackend == nullptr) throw std::logic_error("no backend installed");
   return *ActiveBackend;
 }
+
+bool KeepWrittenFile(const std::string& path) {
+  return ActiveBackend == nullptr || ActiveBackend->FileWritten(path);
+}
+
+std::vector<std::string> Backend::NoticeLines() { return DesktopNotice(); }
+
+bool Backend::FileWritten(const std::string&) { return true; }

@@ -68,10 +68,15 @@ static std::uint32_t Blend(std::uint32_t first, std::uint32_t second, int weight
 }
 
 void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::uint8_t colorZeroShownAs,
-                  const AxisSamples& columns, const AxisSamples& rows, std::uint32_t* out, int pitchPixels) {
+                  const AxisSamples& columns, const AxisSamples& rows, std::uint32_t* out, int pitchPixels,
+                  PixelLayout layout) {
+  // The blend works channel by channel, so either layout is blended alike once the palette is in it.
   std::uint32_t palette[16];
-  for (int color = 0; color < 16; ++color) palette[color] = EgaColors[color];
-  palette[0] = EgaColors[colorZeroShownAs & 15];
+  for (int color = 0; color < 16; ++color) {
+    const std::uint32_t rgb = EgaColors[color == 0 ? colorZeroShownAs & 15 : color];
+    palette[color] =
+        layout == PixelLayout::Argb ? rgb : ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+  }
   std::uint32_t blendedRow[ScreenWidth];
   const auto width = static_cast<int>(columns.First.size());
   const auto height = static_cast<int>(rows.First.size());
@@ -87,4 +92,14 @@ void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::ui
           0xFF000000u | Blend(blendedRow[columns.First[x]], blendedRow[columns.Second[x]], columns.Weight[x]);
     }
   }
+}
+
+bool PicturePixel(const DrawingRect& rect, double outputX, double outputY, int& x, int& y) {
+  if (rect.Width <= 0 || rect.Height <= 0) return false;
+  const double column = std::floor((outputX - rect.X) * ScreenWidth / rect.Width);
+  const double row = std::floor((outputY - rect.Y) * ScreenHeight / rect.Height);
+  if (!(column >= 0 && column < ScreenWidth && row >= 0 && row < ScreenHeight)) return false;
+  x = static_cast<int>(column);
+  y = static_cast<int>(row);
+  return true;
 }

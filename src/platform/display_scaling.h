@@ -29,6 +29,14 @@ struct AxisSamples {
 };
 AxisSamples SampleAxis(int pictureLength, int outputLength);
 
-// Paints page 0, colour 0 shown as colorZeroShownAs, as 0xFFRRGGBB pixels of the sampled size.
+// How a painted pixel lies in memory: a 0xFFRRGGBB word (a window's texture), or the bytes R, G, B, 255
+// (a canvas's image data).
+enum class PixelLayout { Argb, RgbaBytes };
+
+// Paints page 0, colour 0 shown as colorZeroShownAs, as pixels of the sampled size.
 void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::uint8_t colorZeroShownAs,
-                  const AxisSamples& columns, const AxisSamples& rows, std::uint32_t* out, int pitchPixels);
+                  const AxisSamples& columns, const AxisSamples& rows, std::uint32_t* out, int pitchPixels,
+                  PixelLayout layout = PixelLayout::Argb);
+
+// The screen pixel under an output pixel of a picture drawn into rect; false outside the picture.
+bool PicturePixel(const DrawingRect& rect, double outputX, double outputY, int& x, int& y);

@@ -12,6 +12,8 @@
 #include <ctime>
 #include <string>
 
+#include "platform/backend.h"
+
 namespace {
 
 std::FILE* Stream(TextFile& file) { return static_cast<std::FILE*>(file.Handle); }
@@ -148,6 +150,8 @@ bool CloseFile(TextFile& file) {
   ok = ok && std::rename(file.TempName.c_str(), file.TargetName.c_str()) == 0;
   if (!ok) ::unlink(file.TempName.c_str());
   if (ok) SyncDirectoryOf(file.TargetName);
+  // Where the folder is also kept elsewhere (the browser's storage), the save is done once it is there.
+  if (ok) ok = KeepWrittenFile(file.TargetName);
   Forget(file);
   return ok;
 }

@@ -7,6 +7,7 @@
 
 #include "game/game_state.h"
 #include "platform/draw.h"
+#include "platform/notice.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "screens/logo.h"
@@ -18,7 +19,7 @@ constexpr std::int16_t FrameColor = 15;
 constexpr std::int16_t NoticeColumn = 6;
 constexpr std::int16_t InstructionColumn = 3;
 
-// What the game is, under what terms it comes, and the two desktop keys a player may need.
+// What the game is and under what terms it comes; the platform adds how to go full screen and leave.
 constexpr std::string_view NoticeLines[] = {
     "KORVEL is a puzzle game: cross a maze from the top-left corner to the",
     "goal in the bottom-right corner without stepping on a death square.",
@@ -28,8 +29,6 @@ constexpr std::string_view NoticeLines[] = {
     "This program is free software: you may use it, copy it, share it and",
     "change it.",
     "",
-    "Alt+Enter switches between the window and the full screen.",
-    "Closing the window saves the scores before the program ends.",
 };
 constexpr std::int16_t NoticeRow = 10;
 
@@ -56,6 +55,10 @@ void ShowTitlePage() {
   PrintText(std::string("Version ") + GameVersion, true);
   std::int16_t row = NoticeRow;
   for (std::string_view line : NoticeLines) {
+    LocateCursor(row++, NoticeColumn);
+    PrintText(line, false);
+  }
+  for (const std::string& line : PlatformNotice()) {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }

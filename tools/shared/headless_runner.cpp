@@ -133,6 +133,7 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     return RunUsageError;
   }
   settings.Graphics = !options.NoGraphics;
+  settings.BrowserNotice = options.Notice == "browser";
 
   std::error_code failure;
   DirectoryGuard guard{fs::current_path(failure)};

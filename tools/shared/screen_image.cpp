@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "platform/cp437.h"
-#include "platform/font.h"
 #include "platform/screen.h"
+#include "platform/shown_picture.h"
 
 namespace {
 
@@ -27,29 +27,12 @@ void PutRgb(std::uint8_t* pixel, std::uint32_t rgb) {
 std::uint32_t EgaRgb(int color) { return EgaPalette[color & 15]; }
 
 std::vector<std::uint8_t> ScreenRgb() {
+  static std::uint8_t picture[ScreenHeight][ScreenWidth];
+  ShownPicture(picture);
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(ScreenWidth) * ScreenHeight * 3);
-  if (Screen.Mode == GraphicsMode) {
-    for (int y = 0; y < ScreenHeight; ++y) {
-      for (int x = 0; x < ScreenWidth; ++x) {
-        const int color = Screen.Pages[0][y][x] & 15;
-        const int shown = color == 0 ? Screen.ColorZeroShownAs : color;
-        PutRgb(&rgb[(static_cast<std::size_t>(y) * ScreenWidth + x) * 3], EgaRgb(shown));
-      }
-    }
-    return rgb;
-  }
-  for (int row = 0; row < TextRows; ++row) {
-    for (int column = 0; column < TextColumns; ++column) {
-      const TextCell& cell = Screen.Text[row][column];
-      for (int line = 0; line < CharHeight; ++line) {
-        const std::uint8_t bits = Font8x14[cell.Character][line];
-        for (int bit = 0; bit < CharWidth; ++bit) {
-          const bool lit = (bits & (0x80 >> bit)) != 0;
-          const int x = column * CharWidth + bit, y = row * CharHeight + line;
-          PutRgb(&rgb[(static_cast<std::size_t>(y) * ScreenWidth + x) * 3],
-                 EgaRgb(lit ? cell.Foreground : cell.Background));
-        }
-      }
+  for (int y = 0; y < ScreenHeight; ++y) {
+    for (int x = 0; x < ScreenWidth; ++x) {
+      PutRgb(&rgb[(static_cast<std::size_t>(y) * ScreenWidth + x) * 3], EgaRgb(picture[y][x]));
     }
   }
   return rgb;

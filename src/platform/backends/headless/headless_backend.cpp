@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/notice.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ std::string HeadlessBackend::TodayDate() {
 void HeadlessBackend::TuneQueued(bool foreground, std::string_view text,
                                  const std::vector<ScheduledNote>& notes) {
   Tunes_.push_back({Now_, foreground, std::string(text), notes});
+}
+
+std::vector<std::string> HeadlessBackend::NoticeLines() {
+  return Settings_.BrowserNotice ? BrowserNotice() : DesktopNotice();
 }
 
 void HeadlessBackend::QueueLeadingKeys() {

@@ -46,7 +46,8 @@ class HeadlessDirectives {
 struct HeadlessSettings {
   double ClockSeconds = 43200;  // time of day at start
   int Month = 1, Day = 1, Year = 2000;
-  bool Graphics = true;  // false: the switch to the graphics mode fails
+  bool Graphics = true;        // false: the switch to the graphics mode fails
+  bool BrowserNotice = false;  // the title page speaks of the browser's page, not of a window
 };
 
 // One PlayMusic call as the speaker queued it.
@@ -73,6 +74,7 @@ class HeadlessBackend final : public Backend {
   double SecondsSinceMidnight() override;
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
+  std::vector<std::string> NoticeLines() override;
 
   // Puts the keys typed ahead of the first key into the queue (before the program starts).
   void QueueLeadingKeys();

@@ -1,0 +1,227 @@
+// The browser backend. The page's script (the --pre-js files) collects what happens on the page into
+// a queue; the program takes it from there whenever it reads keys, so nothing calls into the program
+// while it is suspended in a wait. A wait is an await on a promise that the next event or a timer
+// resolves (ASYNCIFY), which costs the page nothing while the player thinks.
+#include "platform/backends/web/web_backend.h"
+
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/backends/web/web_keys.h"
+#include "platform/clock.h"
+#include "platform/end.h"
+#include "platform/keyboard.h"
+#include "platform/notice.h"
+#include "platform/pointer.h"
+#include "platform/shown_picture.h"
+
+// clang-format off
+EM_ASYNC_JS(void, korvel_wait_js, (double seconds), {
+  await Module.korvel.page.wait(seconds);
+});
+
+// The next event of the page: 0 none, 1 a key (code, key and five modifier flags), 2 a pointer press
+// (x and y in canvas pixels, button, shift), 3 the page is closing, 4 the canvas changed size.
+EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySize, int* numbers), {
+  const event = Module.korvel.page.events.shift();
+  if (!event) return 0;
+  if (event.kind === 1) {
+    stringToUTF8(event.code, code, codeSize);
+    stringToUTF8(event.key, key, keySize);
+    [event.ctrl, event.alt, event.shift, event.meta, event.altGraph].forEach(
+        (flag, i) => { HEAP32[(numbers >> 2) + i] = flag ? 1 : 0; });
+  } else if (event.kind === 2) {
+    [event.x, event.y, event.button, event.shift ? 1 : 0].forEach(
+        (value, i) => { HEAP32[(numbers >> 2) + i] = value; });
+  }
+  return event.kind;
+});
+
+EM_JS(void, korvel_canvas_size_js, (int* size), {
+  HEAP32[size >> 2] = Module.korvel.page.width;
+  HEAP32[(size >> 2) + 1] = Module.korvel.page.height;
+});
+
+EM_JS(void, korvel_show_js, (const void* pixels, int x, int y, int width, int height, int canvasWidth,
+                             int canvasHeight), {
+  Module.korvel.page.show(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), x, y, width,
+                          height, canvasWidth, canvasHeight);
+});
+
+EM_JS(void, korvel_toggle_full_screen_js, (), {
+  Module.korvel.page.toggleFullScreen();
+});
+
+EM_JS(void, korvel_clock_js, (int* parts), {
+  const now = new Date();
+  [now.getHours(), now.getMinutes(), now.getSeconds(), now.getMilliseconds(), now.getMonth() + 1,
+   now.getDate(), now.getFullYear()].forEach((value, i) => { HEAP32[(parts >> 2) + i] = value; });
+});
+
+EM_JS(int, korvel_audio_rate_js, (), {
+  return Module.korvel.sound.rate();
+});
+
+EM_JS(void, korvel_play_js, (const float* samples, int count, int cut, double startSeconds, int followsOn), {
+  Module.korvel.sound.play(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), cut, startSeconds,
+                           followsOn !== 0);
+});
+
+EM_JS(int, korvel_keep_file_js, (const char* path), {
+  return Module.korvel.folder.keep(UTF8ToString(path)) ? 1 : 0;
+});
+
+EM_JS(void, korvel_restore_folder_js, (const char* folder), {
+  Module.korvel.folder.restore(UTF8ToString(folder));
+});
+
+EM_ASYNC_JS(int, korvel_take_folder_js, (double patienceSeconds), {
+  return (await Module.korvel.lock.take(patienceSeconds)) ? 1 : 0;
+});
+
+EM_JS(int, korvel_folder_held_js, (), {
+  return Module.korvel.lock.held ? 1 : 0;
+});
+// clang-format on
+
+namespace {
+
+// A reload may start the new page before the old one has let the folder go; it is worth a moment.
+constexpr double FolderPatienceSeconds = 0.3;
+
+}  // namespace
+
+WebBackend::WebBackend() = default;
+
+bool WebBackend::OpenGraphics() {
+  framePending_ = true;
+  return true;
+}
+
+// The canvas stays: the text mode is shown on it too.
+void WebBackend::CloseGraphics() { framePending_ = true; }
+
+void WebBackend::Present() { ShowFrame(false); }
+
+void WebBackend::ShowFrame(bool force) {
+  if (closing_) return;
+  int size[2] = {0, 0};
+  korvel_canvas_size_js(size);
+  if (size[0] != canvasWidth_ || size[1] != canvasHeight_) {
+    canvasWidth_ = size[0];
+    canvasHeight_ = size[1];
+    rect_ = FitDrawingRect(canvasWidth_, canvasHeight_);
+    columns_ = SampleAxis(ScreenWidth, rect_.Width);
+    rows_ = SampleAxis(ScreenHeight, rect_.Height);
+    pixels_.assign(static_cast<std::size_t>(rect_.Width) * rect_.Height, 0);
+    force = true;
+  }
+  if (rect_.Width <= 0 || rect_.Height <= 0) return;
+  ShownPicture(picture_);
+  if (!force && !framePending_ && std::memcmp(picture_, shown_, sizeof picture_) == 0) return;
+  ScalePicture(picture_, 0, columns_, rows_, pixels_.data(), rect_.Width, PixelLayout::RgbaBytes);
+  korvel_show_js(pixels_.data(), rect_.X, rect_.Y, rect_.Width, rect_.Height, canvasWidth_, canvasHeight_);
+  std::memcpy(shown_, picture_, sizeof shown_);
+  framePending_ = false;
+}
+
+void WebBackend::Wait(double seconds) {
+  if (closing_) return;
+  korvel_wait_js(std::max(seconds, 0.0));
+}
+
+void WebBackend::TakeEvents() {
+  char code[64];
+  char key[64];
+  int numbers[5];
+  bool resized = false;
+  for (;;) {
+    const int kind = korvel_next_event_js(code, sizeof code, key, sizeof key, numbers);
+    if (kind == 0) break;
+    if (kind == 1) {
+      const KeyModifiers modifiers{numbers[0] != 0, numbers[1] != 0, numbers[2] != 0, numbers[3] != 0,
+                                   numbers[4] != 0};
+      if (IsFullScreenPress(code, modifiers)) {
+        korvel_toggle_full_screen_js();
+      } else {
+        QueueKey(KeyForBrowserPress(code, key, modifiers));
+      }
+    } else if (kind == 2) {
+      int x = 0;
+      int y = 0;
+      if (PicturePixel(rect_, numbers[0] + 0.5, numbers[1] + 0.5, x, y)) {
+        QueuePointer({x, y, static_cast<PointerButton>(numbers[2]), numbers[3] != 0});
+      }
+    } else if (kind == 3) {
+      closing_ = true;
+    } else if (kind == 4) {
+      resized = true;
+    }
+  }
+  if (resized) ShowFrame(false);
+  // Closing the page is closing the window: the game saves what it must and ends; this does not return.
+  if (closing_) RequestClose();
+}
+
+void WebBackend::CollectInput(bool waiting, double maxSeconds) {
+  if (waiting) Wait(maxSeconds);
+  TakeEvents();
+}
+
+void WebBackend::SleepUntil(double monotonicSeconds) {
+  // What was drawn before a tune is on screen while it plays; keys typed meanwhile are queued.
+  Present();
+  for (;;) {
+    TakeEvents();
+    const double left = monotonicSeconds - MonotonicSeconds();
+    if (left <= 0 || closing_) return;
+    Wait(left);
+  }
+}
+
+double WebBackend::MonotonicSeconds() { return emscripten_get_now() / 1000.0; }
+
+double WebBackend::SecondsSinceMidnight() {
+  int parts[7];
+  korvel_clock_js(parts);
+  return parts[0] * 3600.0 + parts[1] * 60.0 + parts[2] + parts[3] / 1000.0;
+}
+
+std::string WebBackend::TodayDate() {
+  int parts[7];
+  korvel_clock_js(parts);
+  return FormatDate(parts[4], parts[5], parts[6]);
+}
+
+void WebBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledNote>& notes) {
+  // Before the first key or click the page may not play: the notes still take their time.
+  const int rate = korvel_audio_rate_js();
+  if (rate <= 0 || notes.empty()) return;
+  const SoundChunk chunk = RenderTune(speaker_, notes, rate);
+  if (chunk.Samples.empty()) return;
+  korvel_play_js(chunk.Samples.data(), static_cast<int>(chunk.Samples.size()), chunk.CutSample,
+                 chunk.StartSeconds, chunk.FollowsOn ? 1 : 0);
+}
+
+std::vector<std::string> WebBackend::NoticeLines() { return BrowserNotice(); }
+
+bool WebBackend::FileWritten(const std::string& path) { return korvel_keep_file_js(path.c_str()) != 0; }
+
+bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSeconds) != 0; }
+
+void WebBackend::WaitForFolder() {
+  while (korvel_folder_held_js() == 0 && !closing_) {
+    ShowFrame(false);
+    Wait(1.0);
+    TakeEvents();
+    ClearKeyQueue();
+  }
+}
+
+void WebBackend::RestoreFolder() {
+  korvel_restore_folder_js(WebFolder);
+  ::chdir(WebFolder);
+}

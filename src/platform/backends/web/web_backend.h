@@ -1,0 +1,58 @@
+// The browser backend: the page's canvas, its keys and clicks, Web Audio, the clock and the folder kept
+// in the browser's storage. The program runs on the page's one thread; where it waits, it yields to the
+// browser until a key, a click, a resize, the page's closing or the time ends the wait.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/backends/web/web_sound.h"
+#include "platform/display_scaling.h"
+#include "platform/screen.h"
+
+// The folder the program runs in; the page keeps its files in the browser's storage.
+inline constexpr const char* WebFolder = "/korvel";
+
+class WebBackend final : public Backend {
+ public:
+  WebBackend();
+
+  bool OpenGraphics() override;
+  void CloseGraphics() override;
+  void Present() override;
+  void CollectInput(bool waiting, double maxSeconds) override;
+  void SleepUntil(double monotonicSeconds) override;
+  double MonotonicSeconds() override;
+  double SecondsSinceMidnight() override;
+  std::string TodayDate() override;
+  void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
+  std::vector<std::string> NoticeLines() override;
+  bool FileWritten(const std::string& path) override;
+
+  // Takes the game's folder for this tab; false while another tab of this browser holds it.
+  bool TakeFolder();
+  // Waits (showing what the screen holds) until the other tab lets the folder go.
+  void WaitForFolder();
+  // Puts the files kept in the browser's storage into the folder and makes it the current directory.
+  void RestoreFolder();
+  // True once the page is being closed or reloaded: the run is over, nothing more is shown.
+  bool Closing() const { return closing_; }
+
+ private:
+  void Wait(double seconds);
+  void TakeEvents();
+  void ShowFrame(bool force);
+
+  DrawingRect rect_{0, 0, 0, 0};
+  int canvasWidth_ = 0, canvasHeight_ = 0;
+  AxisSamples columns_, rows_;
+  std::vector<std::uint32_t> pixels_;
+  // What the canvas shows now, so a wait with nothing new drawn shows nothing twice.
+  std::uint8_t picture_[ScreenHeight][ScreenWidth]{};
+  std::uint8_t shown_[ScreenHeight][ScreenWidth]{};
+  bool framePending_ = true;
+  bool closing_ = false;
+  WebSpeaker speaker_;
+};

@@ -1,0 +1,44 @@
+// Tunes as chunks of samples, from the same synthesiser the desktop streams.
+#include "platform/backends/web/web_sound.h"
+
+#include <cmath>
+
+namespace {
+
+// A chunk begins a little before its first note, so the note's first band-limited step is whole.
+constexpr double LeadSeconds = 0.001;
+
+void Render(SpeakerSynth& synth, std::vector<float>& samples, std::int64_t count) {
+  std::int16_t block[512];
+  while (count > 0) {
+    const int size = static_cast<int>(std::min<std::int64_t>(count, 512));
+    RenderSynth(synth, block, size);
+    for (int i = 0; i < size; ++i) samples.push_back(static_cast<float>(block[i]) / 32768.0f);
+    count -= size;
+  }
+}
+
+}  // namespace
+
+SoundChunk RenderTune(WebSpeaker& speaker, const std::vector<ScheduledNote>& notes, int sampleRate) {
+  SoundChunk chunk;
+  if (notes.empty() || sampleRate <= 0) return chunk;
+  const double start = notes.front().StartSeconds;
+  // Within the tail of the tune before, that tune's synthesiser goes on (a gap is its silence);
+  // later, the wave starts afresh at this tune's time.
+  chunk.FollowsOn = speaker.SampleRate == sampleRate && start <= speaker.NotesEndSeconds + ChunkTailSeconds;
+  SpeakerSynth synth = speaker.AtNotesEnd;
+  if (!chunk.FollowsOn) StartSynth(synth, sampleRate, start - LeadSeconds);
+  chunk.StartSeconds = synth.StartSeconds + static_cast<double>(synth.OutputSample) / sampleRate;
+  AddSynthNotes(synth, notes);
+
+  const double end = NotesEndSeconds(notes);
+  const auto endSample = static_cast<std::int64_t>(std::ceil((end - synth.StartSeconds) * sampleRate));
+  Render(synth, chunk.Samples, endSample - synth.OutputSample);
+  chunk.CutSample = static_cast<int>(chunk.Samples.size());
+  speaker.SampleRate = sampleRate;
+  speaker.AtNotesEnd = synth;
+  speaker.NotesEndSeconds = end;
+  Render(synth, chunk.Samples, static_cast<std::int64_t>(std::ceil(ChunkTailSeconds * sampleRate)));
+  return chunk;
+}

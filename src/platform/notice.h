@@ -1,0 +1,12 @@
+// The lines of the title page's notice that depend on where the game runs: how the picture goes full
+// screen and how the program is left with the scores saved.
+#pragma once
+#include <string>
+#include <vector>
+
+// In a window on the desktop.
+std::vector<std::string> DesktopNotice();
+// In a page of a web browser.
+std::vector<std::string> BrowserNotice();
+// The lines of the backend in use.
+std::vector<std::string> PlatformNotice();

@@ -1,0 +1,164 @@
+// The page around the program: the canvas and its size in device pixels, keys and clicks collected
+// for the program, the full screen, and the page's closing. The program takes what happens here from
+// Module.korvel.page.events when it reads keys; a wait of the program is a promise that the next event
+// (or its timer) resolves, so nothing calls into the program while it is suspended.
+'use strict';
+Module.korvel = Module.korvel || {};
+Module.korvel.page = (() => {
+  const canvas = document.getElementById('screen');
+  let context = null;
+  let wake = null;
+
+  // Keys the game reads by their code: the browser's own use of them (help, find, reload, caret
+  // browsing, the menu, full screen, developer tools, going back, moving the focus) is kept from it.
+  const gameCodes = new Set([
+    'Enter', 'NumpadEnter', 'Backspace', 'Escape', 'Tab', 'Space', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7',
+    'F8', 'F9', 'F10', 'F11', 'F12', 'Home', 'End', 'PageUp', 'PageDown', 'ArrowUp', 'ArrowDown',
+    'ArrowLeft', 'ArrowRight', 'Insert', 'Delete', 'Numpad0', 'Numpad1', 'Numpad2', 'Numpad3', 'Numpad4',
+    'Numpad5', 'Numpad6', 'Numpad7', 'Numpad8', 'Numpad9', 'NumpadDecimal', 'NumpadComma', 'NumpadAdd',
+    'NumpadSubtract', 'NumpadMultiply', 'NumpadDivide',
+  ]);
+
+  const page = {
+    events: [],
+    width: 0,   // the canvas's box in device pixels
+    height: 0,
+    firstFrameMs: null,  // performance.now() when the first picture was put on the canvas
+    lastFrameMs: null,
+
+    // Resolves at the next event or after the given time.
+    wait(seconds) {
+      if (page.events.length > 0) return Promise.resolve();
+      return new Promise((resolve) => {
+        const timer = setTimeout(finish, Math.max(0, seconds * 1000));
+        function finish() {
+          clearTimeout(timer);
+          wake = null;
+          resolve();
+        }
+        wake = finish;
+      });
+    },
+    // Ends a wait without an event (the folder came free, say).
+    nudge() {
+      if (wake) wake();
+    },
+    push(event) {
+      page.events.push(event);
+      page.nudge();
+    },
+    show(pixels, x, y, width, height, canvasWidth, canvasHeight) {
+      if (canvas.width !== canvasWidth || canvas.height !== canvasHeight || !context) {
+        canvas.width = canvasWidth;
+        canvas.height = canvasHeight;
+        context = canvas.getContext('2d', {alpha: false});
+      }
+      context.putImageData(new ImageData(pixels, width, height), x, y);
+      page.lastFrameMs = performance.now();
+      if (page.firstFrameMs === null) page.firstFrameMs = page.lastFrameMs;
+    },
+    toggleFullScreen() {
+      if (document.fullscreenElement) {
+        document.exitFullscreen().catch(() => {});
+      } else if (canvas.requestFullscreen) {
+        canvas.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
+      }
+    },
+    restart() {
+      location.reload();
+    },
+  };
+
+  function measure(entry) {
+    let width;
+    let height;
+    if (entry && entry.devicePixelContentBoxSize) {
+      width = entry.devicePixelContentBoxSize[0].inlineSize;
+      height = entry.devicePixelContentBoxSize[0].blockSize;
+    } else {
+      const box = canvas.getBoundingClientRect();
+      width = Math.round(box.width * devicePixelRatio);
+      height = Math.round(box.height * devicePixelRatio);
+    }
+    if (width === page.width && height === page.height) return;
+    page.width = width;
+    page.height = height;
+    page.push({kind: 4});
+  }
+  measure(null);
+  new ResizeObserver((entries) => measure(entries[entries.length - 1])).observe(canvas);
+
+  // The first key or click lets the page play sound.
+  function gesture() {
+    if (Module.korvel.sound) Module.korvel.sound.allow();
+  }
+
+  document.addEventListener('keydown', (event) => {
+    const typed = event.key.length === 1 || (event.key.length === 2 && event.key.codePointAt(0) > 0xFFFF);
+    const shortcut = (event.ctrlKey || event.metaKey) && !event.getModifierState('AltGraph');
+    if (gameCodes.has(event.code) || (typed && !shortcut)) event.preventDefault();
+    page.push({
+      kind: 1,
+      code: event.code,
+      key: event.key,
+      ctrl: event.ctrlKey,
+      alt: event.altKey,
+      shift: event.shiftKey,
+      meta: event.metaKey,
+      altGraph: event.getModifierState('AltGraph'),
+    });
+    gesture();
+  });
+
+  // Canvas pixels of a pointer event: the backend turns them into screen pixels.
+  function press(event, button) {
+    const box = canvas.getBoundingClientRect();
+    if (box.width <= 0 || box.height <= 0) return;
+    page.push({
+      kind: 2,
+      x: Math.floor((event.clientX - box.left) * page.width / box.width),
+      y: Math.floor((event.clientY - box.top) * page.height / box.height),
+      button,
+      shift: event.shiftKey,
+    });
+  }
+  const buttons = {0: 0, 1: 2, 2: 1};  // left, middle, right as the game names them
+  const touches = new Map();
+  canvas.addEventListener('pointerdown', (event) => {
+    canvas.focus({preventScroll: true});
+    gesture();
+    if (event.pointerType === 'mouse') {
+      if (event.button in buttons) press(event, buttons[event.button]);
+      event.preventDefault();
+    } else if (event.isPrimary) {
+      touches.set(event.pointerId, {x: event.clientX, y: event.clientY});
+    }
+  });
+  // A tap on a touch screen is a left click; a finger that moves on is no tap.
+  canvas.addEventListener('pointerup', (event) => {
+    const start = touches.get(event.pointerId);
+    touches.delete(event.pointerId);
+    if (start && Math.hypot(event.clientX - start.x, event.clientY - start.y) < 12) press(event, 0);
+  });
+  canvas.addEventListener('pointercancel', (event) => touches.delete(event.pointerId));
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  // One wheel notch is one step, however finely a touchpad reports it.
+  let wheelTravel = 0;
+  canvas.addEventListener('wheel', (event) => {
+    event.preventDefault();
+    wheelTravel += event.deltaY * (event.deltaMode === 1 ? 40 : event.deltaMode === 2 ? 800 : 1);
+    while (Math.abs(wheelTravel) >= 100) {
+      press(event, wheelTravel < 0 ? 3 : 4);
+      wheelTravel -= Math.sign(wheelTravel) * 100;
+    }
+  }, {passive: false});
+
+  // Closing or reloading the tab is closing the window: the game saves, then the page may go.
+  addEventListener('pagehide', () => page.push({kind: 3}));
+  // A page brought back from the back/forward cache has ended its run: it starts afresh.
+  addEventListener('pageshow', (event) => {
+    if (event.persisted) location.reload();
+  });
+  canvas.focus({preventScroll: true});
+  return page;
+})();

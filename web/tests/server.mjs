@@ -1,0 +1,37 @@
+// A static file server for the page, as any web host would serve it: the files as they are, with
+// their types, and nothing else.
+import {createServer} from 'node:http';
+import {readFile} from 'node:fs/promises';
+import {extname, join, normalize} from 'node:path';
+
+const Types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+};
+
+// Serves folder on 127.0.0.1 at the given port (0: any free one); resolves to {url, close()}.
+export function serve(folder, port = 0) {
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, 'http://localhost').pathname;
+    const file = normalize(join(folder, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(normalize(folder))) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, {'Content-Type': Types[extname(file)] || 'application/octet-stream',
+                               'Cache-Control': 'no-cache'});
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => {
+    server.listen(port, '127.0.0.1', () => resolve({
+      url: `http://127.0.0.1:${server.address().port}/`,
+      close: () => new Promise((done) => server.close(done)),
+    }));
+  });
+}
