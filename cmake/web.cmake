@@ -22,7 +22,7 @@ add_link_options(-fexceptions)
 
 # ---- the font: the generator is built for the build machine, then run as in the desktop build ----
 ExternalProject_Add(korvel_host
-  SOURCE_DIR ${CMAKE_SOURCE_DIR}/cmake/host
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}/cmake/web/host
   BINARY_DIR ${CMAKE_BINARY_DIR}/host
   CMAKE_ARGS -DKORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR} -DCMAKE_BUILD_TYPE=Release
   INSTALL_COMMAND ""
@@ -77,8 +77,8 @@ add_custom_command(
 add_custom_command(
   OUTPUT ${KORVEL_PAGE_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/web/index.html -DICON=${CMAKE_BINARY_DIR}/favicon.svg
-          -DOUT=${KORVEL_PAGE_DIR}/index.html -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/favicon.svg ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+          -DOUT=${KORVEL_PAGE_DIR}/index.html -P ${CMAKE_SOURCE_DIR}/cmake/web/page.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/favicon.svg ${CMAKE_SOURCE_DIR}/cmake/web/page.cmake
   VERBATIM)
 add_custom_target(korvel_page ALL DEPENDS ${KORVEL_PAGE_DIR}/index.html korvel)
 
