@@ -69,16 +69,16 @@ Module.korvel.page = (() => {
     },
   };
 
+  // The canvas's box in device pixels. The observer's own count of them is exact where the box sits
+  // between two device pixels; an emulated density it does not know of is taken from the ratio.
   function measure(entry) {
-    let width;
-    let height;
-    if (entry && entry.devicePixelContentBoxSize) {
-      width = entry.devicePixelContentBoxSize[0].inlineSize;
-      height = entry.devicePixelContentBoxSize[0].blockSize;
-    } else {
-      const box = canvas.getBoundingClientRect();
-      width = Math.round(box.width * devicePixelRatio);
-      height = Math.round(box.height * devicePixelRatio);
+    const box = entry ? entry.contentRect : canvas.getBoundingClientRect();
+    let width = Math.round(box.width * devicePixelRatio);
+    let height = Math.round(box.height * devicePixelRatio);
+    const exact = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    if (exact && Math.abs(exact.inlineSize - width) <= 1 && Math.abs(exact.blockSize - height) <= 1) {
+      width = exact.inlineSize;
+      height = exact.blockSize;
     }
     if (width === page.width && height === page.height) return;
     page.width = width;
@@ -86,7 +86,15 @@ Module.korvel.page = (() => {
     page.push({kind: 4});
   }
   measure(null);
-  new ResizeObserver((entries) => measure(entries[entries.length - 1])).observe(canvas);
+  const observer = new ResizeObserver((entries) => measure(entries[entries.length - 1]));
+  observer.observe(canvas);
+  // Zooming changes the density without changing the box.
+  (function watchDensity() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+      measure(null);
+      watchDensity();
+    }, {once: true});
+  })();
 
   // The first key or click lets the page play sound.
   function gesture() {

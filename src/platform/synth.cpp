@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int HalfKernel = 16;  // a step spreads over 16 samples either side of its instant
+static_assert(HalfKernel + 1 <= SynthLookaheadSamples, "a step reaches as far ahead as the wave is laid out");
 constexpr int PhasesPerSample = 512;
 constexpr double KernelCutoff =
     0.42;  // of the sample rate: below the Nyquist frequency with room for the window

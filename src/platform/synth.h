@@ -35,6 +35,10 @@ struct SpeakerSynth {
   double LowPassIn1, LowPassIn2, LowPassOut1, LowPassOut2;
 };
 
+// How far ahead of its output the synthesiser lays out the wave, in samples. A note added when the
+// output is still twice this far from its start sounds exactly as if it had been queued from the first.
+constexpr int SynthLookaheadSamples = 17;
+
 // A silent synthesiser at the given sample rate, its timeline at startSeconds.
 void StartSynth(SpeakerSynth& synth, int sampleRate, double startSeconds);
 // Queues notes (from PlayMusic) for rendering.

@@ -5,6 +5,8 @@
 //   korvel-same-run [--keys N] [--seed S]      (defaults: 100000 keys, seed 1)
 //
 // Score files go to the current directory. "n" is never typed, so the program never ends.
+#include <sys/stat.h>
+
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--keys") == 0) keys = std::atol(argv[i + 1]);
     if (std::strcmp(argv[i], "--seed") == 0) seed = std::strtoull(argv[i + 1], nullptr, 10);
   }
+  // As the page does: Emscripten would otherwise create files that cannot be read back.
+  ::umask(022);
   SameRunBackend backend(seed, keys);
   SetBackend(&backend);
   ResetScreen();

@@ -1,6 +1,7 @@
 // Tunes as chunks of samples, from the same synthesiser the desktop streams.
 #include "platform/backends/web/web_sound.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,18 +28,22 @@ SoundChunk RenderTune(WebSpeaker& speaker, const std::vector<ScheduledNote>& not
   // Within the tail of the tune before, that tune's synthesiser goes on (a gap is its silence);
   // later, the wave starts afresh at this tune's time.
   chunk.FollowsOn = speaker.SampleRate == sampleRate && start <= speaker.NotesEndSeconds + ChunkTailSeconds;
-  SpeakerSynth synth = speaker.AtNotesEnd;
+  SpeakerSynth synth = speaker.AtCut;
   if (!chunk.FollowsOn) StartSynth(synth, sampleRate, start - LeadSeconds);
   chunk.StartSeconds = synth.StartSeconds + static_cast<double>(synth.OutputSample) / sampleRate;
   AddSynthNotes(synth, notes);
 
+  // The cut lies just far enough before the notes' end that a tune queued there joins as if it had
+  // been queued with this one; the synthesiser as it stands at the cut is kept for it.
   const double end = NotesEndSeconds(notes);
-  const auto endSample = static_cast<std::int64_t>(std::ceil((end - synth.StartSeconds) * sampleRate));
-  Render(synth, chunk.Samples, endSample - synth.OutputSample);
+  const auto endSample = static_cast<std::int64_t>(std::floor((end - synth.StartSeconds) * sampleRate));
+  const std::int64_t cut = std::max(synth.OutputSample, endSample - 2 * SynthLookaheadSamples);
+  Render(synth, chunk.Samples, cut - synth.OutputSample);
   chunk.CutSample = static_cast<int>(chunk.Samples.size());
   speaker.SampleRate = sampleRate;
-  speaker.AtNotesEnd = synth;
+  speaker.AtCut = synth;
   speaker.NotesEndSeconds = end;
-  Render(synth, chunk.Samples, static_cast<std::int64_t>(std::ceil(ChunkTailSeconds * sampleRate)));
+  const auto tail = static_cast<std::int64_t>(std::ceil(ChunkTailSeconds * sampleRate));
+  Render(synth, chunk.Samples, endSample + tail - synth.OutputSample);
   return chunk;
 }

@@ -13,15 +13,15 @@
 struct SoundChunk {
   double StartSeconds = 0;  // the monotonic time of the first sample
   bool FollowsOn = false;   // starts at the cut of the chunk before, sample for sample
-  int CutSample = 0;        // from here on the chunk is only the filters ringing out; a follower replaces it
+  int CutSample = 0;        // a follower takes over here, just before the notes' end and the ring-out
   std::vector<float> Samples;
 };
 
 // The synthesiser between tunes.
 struct WebSpeaker {
   int SampleRate = 0;          // 0: nothing rendered yet
-  SpeakerSynth AtNotesEnd{};   // the synthesiser where the last chunk's notes ended
-  double NotesEndSeconds = 0;  // when they ended
+  SpeakerSynth AtCut{};        // the synthesiser at the last chunk's cut
+  double NotesEndSeconds = 0;  // when that chunk's notes end
 };
 
 // How long the filters ring on after a tune's last note, rendered into its chunk.

@@ -1,0 +1,20 @@
+# The browser build's checks, run from the desktop build: the web backend's own pieces as unit tests,
+# the program built for the browser against this build on the same random keys, and the page itself
+# in headless Chromium. The two last need the browser build (scripts/setup.sh test makes it) and skip
+# without it.
+set(KORVEL_WEB_BUILD_DIR ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "The browser build the web checks test")
+
+add_executable(tests_web
+  tests/web/web_keys_test.cpp
+  tests/web/web_sound_test.cpp
+  src/platform/backends/web/web_keys.cpp
+  src/platform/backends/web/web_sound.cpp)
+target_link_libraries(tests_web PRIVATE korvel_sdl korvel_test_support GTest::gtest_main)
+gtest_discover_tests(tests_web DISCOVERY_TIMEOUT 60 PROPERTIES LABELS web)
+
+add_executable(korvel-same-run tests/web/same_run.cpp)
+target_link_libraries(korvel-same-run PRIVATE korvel_tools)
+add_test(NAME web_same_run
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/web/same_run_check.sh $<TARGET_FILE:korvel-same-run>
+          ${KORVEL_WEB_BUILD_DIR}/checks/korvel-same-run.js 100000)
+set_tests_properties(web_same_run PROPERTIES SKIP_RETURN_CODE 77 LABELS web TIMEOUT 600)
