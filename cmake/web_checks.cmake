@@ -18,3 +18,13 @@ add_test(NAME web_same_run
   COMMAND ${CMAKE_SOURCE_DIR}/tests/web/same_run_check.sh $<TARGET_FILE:korvel-same-run>
           ${KORVEL_WEB_BUILD_DIR}/checks/korvel-same-run.js 100000)
 set_tests_properties(web_same_run PROPERTIES SKIP_RETURN_CODE 77 LABELS web TIMEOUT 600)
+
+# The page in headless Chromium: one test for each file of checks.
+file(GLOB KORVEL_PAGE_CHECKS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/tests/*.test.mjs)
+foreach(checks ${KORVEL_PAGE_CHECKS})
+  get_filename_component(name ${checks} NAME_WE)
+  add_test(NAME web_page_${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/web/page_check.sh ${KORVEL_WEB_BUILD_DIR}/web $<TARGET_FILE:korvel-headless>
+            ${checks})
+  set_tests_properties(web_page_${name} PROPERTIES SKIP_RETURN_CODE 77 LABELS web TIMEOUT 300)
+endforeach()

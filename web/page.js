@@ -26,14 +26,18 @@ Module.korvel.page = (() => {
     firstFrameMs: null,  // performance.now() when the first picture was put on the canvas
     lastFrameMs: null,
 
+    waitingForKey: false,  // the program waits for a key now (not for a tune to end)
+
     // Resolves at the next event or after the given time.
-    wait(seconds) {
+    wait(seconds, forKey) {
       if (page.events.length > 0) return Promise.resolve();
+      page.waitingForKey = forKey;
       return new Promise((resolve) => {
         const timer = setTimeout(finish, Math.max(0, seconds * 1000));
         function finish() {
           clearTimeout(timer);
           wake = null;
+          page.waitingForKey = false;
           resolve();
         }
         wake = finish;

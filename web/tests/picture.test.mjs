@@ -5,7 +5,8 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {canvasPicture, differences, headlessPicture, openBrowser, openGame, settle, typeKeys} from './support.mjs';
+import {canvasPicture, differences, headlessPicture, LostGame, openBrowser, openGame, settle, ThroughTitle, typeKeys}
+  from './support.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -13,7 +14,6 @@ after(async () => { await session.close(); });
 
 // Each screen: the keys as the page types them and as korvel-headless names them.
 const Title = {page: [], script: ''};
-const ThroughTitle = {page: ['Space', 'Space', 'Space'], script: 'Space Space Space'};
 const Screens = [
   {name: 'the title page', ...Title},
   {name: 'the second instruction page', page: ['x'], script: 'x'},
@@ -23,7 +23,9 @@ const Screens = [
     script: `${ThroughTitle.script} 8 Right Enter Down Enter PgDn Enter F6`,
   },
   {name: 'the help screen', page: [...ThroughTitle.page, 'F1'], script: `${ThroughTitle.script} F1`},
-  {name: 'the score screen', page: [...ThroughTitle.page, 'F4'], script: `${ThroughTitle.script} F4`},
+  {name: 'the name entry after a lost game', page: [...LostGame.page, '"Hal"'], script: `${LostGame.script} "Hal"`},
+  {name: 'the score screen', page: [...LostGame.page, '"Hal"', 'Enter', 'y', 'F4'],
+   script: `${LostGame.script} "Hal" Enter y F4`},
 ];
 
 for (const screen of Screens) {

@@ -22,6 +22,15 @@ export const Height = 350;
 // (three title keys later its virtual clock has moved on by 3 ms).
 export const Noon = new Date('2000-01-01T12:00:00.003Z');
 
+// Keys as the page types them (playwright's names, text in quotes) and as korvel-headless names them.
+export const ThroughTitle = {page: ['Space', 'Space', 'Space'], script: 'Space Space Space'};
+// A game at difficulty 0 on the fixed clock lost with 1 point after two death steps, at the name prompt.
+export const LostGame = {
+  page: [...ThroughTitle.page, 'ArrowRight', 'Enter', 'ArrowDown', 'Enter', 'PageDown', 'Enter', 'ArrowDown',
+         'Enter', 'ArrowDown', 'Enter', 'End', 'Enter'],
+  script: `${ThroughTitle.script} Right Enter Down Enter PgDn Enter Down Enter Down Enter End Enter`,
+};
+
 // A browser on a served page folder; close() ends both.
 export async function openBrowser() {
   const server = await serve(PageDir);
@@ -58,24 +67,21 @@ export async function waitForFrame(page) {
   await settle(page);
 }
 
-// Lets the program take what was typed and show its answer: two animation frames with nothing new.
+// Lets the program take what was typed and answer it, until it waits for the next key (foreground
+// tunes and the wait for the speaker take their real time).
 export async function settle(page) {
-  await page.evaluate(() => new Promise((resolve) => {
-    let last = Module.korvel.page.lastFrameMs;
-    let quiet = 0;
-    const look = () => {
-      const now = Module.korvel.page.lastFrameMs;
-      quiet = now === last ? quiet + 1 : 0;
-      last = now;
-      if (quiet >= 3) resolve(); else setTimeout(look, 20);
-    };
-    setTimeout(look, 20);
-  }));
+  await page.waitForFunction(() => Module.korvel.page.events.length === 0 && Module.korvel.page.waitingForKey,
+                             null, {timeout: 20000});
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 }
 
-// Types keys given as playwright key names, one after the other, then lets the program answer.
+// Types keys given as playwright key names ("text" in double quotes is typed as text), one after the
+// other, then lets the program answer.
 export async function typeKeys(page, keys) {
-  for (const key of keys) await page.keyboard.press(key);
+  for (const key of keys) {
+    if (key.length > 1 && key.startsWith('"')) await page.keyboard.type(key.slice(1, -1));
+    else await page.keyboard.press(key);
+  }
   await settle(page);
 }
 
@@ -157,16 +163,25 @@ export function readPng(bytes) {
 
 const run = promisify(execFile);
 
-// What korvel-headless shows after the keys of a script (with the browser's title lines), as RGB bytes.
-export async function headlessPicture(script, {directory = null} = {}) {
-  const work = await mkdtemp(join(tmpdir(), 'korvel-page-check-'));
+// Runs korvel-headless with the browser's title lines on a script, in the given folder (a fresh one
+// without); resolves when the program waits after the script or has ended.
+export async function runHeadless(script, {directory = null, options = []} = {}) {
+  const work = directory || await mkdtemp(join(tmpdir(), 'korvel-page-check-'));
   try {
-    const shot = join(work, 'shot.png');
-    const options = ['--notice', 'browser', '--keys', `${script} shot:${shot}`];
-    if (directory) options.push('--dir', directory);
-    await run(Headless, options, {cwd: work}).catch((failure) => {
+    await run(Headless, ['--notice', 'browser', '--dir', work, ...options, '--keys', script]).catch((failure) => {
       if (failure.code !== 3) throw failure;  // 3: the script ended while the game waited, as meant
     });
+  } finally {
+    if (!directory) await rm(work, {recursive: true, force: true});
+  }
+}
+
+// What korvel-headless shows after the keys of a script, as RGB bytes.
+export async function headlessPicture(script, {directory = null} = {}) {
+  const work = await mkdtemp(join(tmpdir(), 'korvel-page-shot-'));
+  try {
+    const shot = join(work, 'shot.png');
+    await runHeadless(`${script} shot:${shot}`, {directory});
     return readPng(await readFile(shot)).rgb;
   } finally {
     await rm(work, {recursive: true, force: true});

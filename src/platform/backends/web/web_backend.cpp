@@ -19,8 +19,9 @@
 #include "platform/shown_picture.h"
 
 // clang-format off
-EM_ASYNC_JS(void, korvel_wait_js, (double seconds), {
-  await Module.korvel.page.wait(seconds);
+// forKey: the program waits for a key (not for a tune or a lock).
+EM_ASYNC_JS(void, korvel_wait_js, (double seconds, int forKey), {
+  await Module.korvel.page.wait(seconds, forKey !== 0);
 });
 
 // The next event of the page: 0 none, 1 a key (code, key and five modifier flags), 2 a pointer press
@@ -128,9 +129,9 @@ void WebBackend::ShowFrame(bool force) {
   framePending_ = false;
 }
 
-void WebBackend::Wait(double seconds) {
+void WebBackend::Wait(double seconds, bool forKey) {
   if (closing_) return;
-  korvel_wait_js(std::max(seconds, 0.0));
+  korvel_wait_js(std::max(seconds, 0.0), forKey ? 1 : 0);
 }
 
 void WebBackend::TakeEvents() {
@@ -167,7 +168,7 @@ void WebBackend::TakeEvents() {
 }
 
 void WebBackend::CollectInput(bool waiting, double maxSeconds) {
-  if (waiting) Wait(maxSeconds);
+  if (waiting) Wait(maxSeconds, true);
   TakeEvents();
 }
 
@@ -178,7 +179,7 @@ void WebBackend::SleepUntil(double monotonicSeconds) {
     TakeEvents();
     const double left = monotonicSeconds - MonotonicSeconds();
     if (left <= 0 || closing_) return;
-    Wait(left);
+    Wait(left, false);
   }
 }
 
@@ -215,7 +216,7 @@ bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSecon
 void WebBackend::WaitForFolder() {
   while (korvel_folder_held_js() == 0 && !closing_) {
     ShowFrame(false);
-    Wait(1.0);
+    Wait(1.0, false);
     TakeEvents();
     ClearKeyQueue();
   }

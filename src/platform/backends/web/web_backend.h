@@ -41,7 +41,7 @@ class WebBackend final : public Backend {
   bool Closing() const { return closing_; }
 
  private:
-  void Wait(double seconds);
+  void Wait(double seconds, bool forKey);
   void TakeEvents();
   void ShowFrame(bool force);
 
