@@ -176,12 +176,14 @@ export async function runHeadless(script, {directory = null, options = []} = {})
   }
 }
 
-// What korvel-headless shows after the keys of a script, as RGB bytes.
-export async function headlessPicture(script, {directory = null} = {}) {
+// What korvel-headless shows after the keys of a script, as RGB bytes; atEnd: when the program has
+// ended after them.
+export async function headlessPicture(script, {directory = null, atEnd = false} = {}) {
   const work = await mkdtemp(join(tmpdir(), 'korvel-page-shot-'));
   try {
     const shot = join(work, 'shot.png');
-    await runHeadless(`${script} shot:${shot}`, {directory});
+    if (atEnd) await runHeadless(script, {directory, options: ['--end-shot', shot]});
+    else await runHeadless(`${script} shot:${shot}`, {directory});
     return readPng(await readFile(shot)).rgb;
   } finally {
     await rm(work, {recursive: true, force: true});

@@ -1,0 +1,102 @@
+// The mouse and touch as on the desktop: the page reports where a button went down, in screen pixels,
+// and the game reads the press as the keys it stands for; korvel-headless's click tokens are the same
+// presses, so the canvas after a click shows what the runner shows after the token.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+
+import {canvasPicture, differences, headlessPicture, openBrowser, openGame, runHeadless, settle, ThroughTitle,
+  typeKeys} from './support.mjs';
+
+let session;
+let clicksKnown = true;
+before(async () => {
+  session = await openBrowser();
+  // The game's reading of presses comes with the desktop's mouse; until then there is nothing to compare.
+  await runHeadless('click:1,1').catch(() => { clicksKnown = false; });
+});
+after(async () => { await session.close(); });
+
+// The canvas position (CSS pixels of the page) of the centre of a screen pixel.
+async function canvasPoint(page, x, y) {
+  return page.evaluate(([screenX, screenY]) => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.width;
+    let w = canvas.width;
+    let h = Math.floor((canvas.width * 3 + 2) / 4);
+    if (h > canvas.height) {
+      h = canvas.height;
+      w = Math.min(Math.floor((canvas.height * 4 + 1) / 3), canvas.width);
+    }
+    const left = Math.floor((canvas.width - w) / 2);
+    const top = Math.floor((canvas.height - h) / 2);
+    return {x: box.left + (left + (screenX + 0.5) * w / 640) * scale, y: box.top + (top + (screenY + 0.5) * h / 350) * scale};
+  }, [x, y]);
+}
+
+// The centre of a cell of the board in screen pixels.
+const cell = (row, column) => ({x: 35 * column + 17, y: 26 * row + 13});
+
+const Presses = [
+  {name: 'a left click on a reachable cell moves there, a click on the cursor steps',
+   presses: [['left', cell(1, 1)], ['left', cell(1, 1)]], script: 'click:52,39 click:52,39'},
+  {name: 'a right click marks death, a middle click marks life',
+   presses: [['right', cell(0, 1)], ['middle', cell(1, 0)]], script: 'rclick:52,13 mclick:17,39'},
+  {name: 'a click at an any-key prompt is a key', presses: [['left', {x: 300, y: 200}]], script: 'click:300,200',
+   title: true},
+];
+
+for (const press of Presses) {
+  test(press.name, async (t) => {
+    if (!clicksKnown) return t.skip('the game does not read pointer presses yet');
+    const {context, page} = await openGame(session);
+    if (!press.title) await typeKeys(page, ThroughTitle.page);
+    for (const [button, point] of press.presses) {
+      const at = await canvasPoint(page, point.x, point.y);
+      await page.mouse.click(at.x, at.y, {button});
+      await settle(page);
+    }
+    const script = press.title ? press.script : `${ThroughTitle.script} ${press.script}`;
+    const {count} = differences(await canvasPicture(page), await headlessPicture(script));
+    assert.equal(count, 0);
+    await context.close();
+  });
+}
+
+test('the wheel changes layers, one step a notch however finely it is reported', async (t) => {
+  if (!clicksKnown) return t.skip('the game does not read pointer presses yet');
+  const {context, page} = await openGame(session);
+  await typeKeys(page, [...ThroughTitle.page, '9']);
+  const at = await canvasPoint(page, 200, 200);
+  await page.mouse.move(at.x, at.y);
+  for (let i = 0; i < 4; ++i) await page.mouse.wheel(0, 25);  // a touchpad's small steps: one notch
+  await settle(page);
+  const {count} = differences(await canvasPicture(page), await headlessPicture(`${ThroughTitle.script} 9 wheel:down`));
+  assert.equal(count, 0);
+  await context.close();
+});
+
+test('a tap on a touch screen is a left click', async (t) => {
+  if (!clicksKnown) return t.skip('the game does not read pointer presses yet');
+  const context = await session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC',
+                                                    hasTouch: true});
+  const {page} = await openGame(session, {context});
+  const at = await canvasPoint(page, 300, 200);
+  await page.touchscreen.tap(at.x, at.y);
+  await settle(page);
+  const {count} = differences(await canvasPicture(page), await headlessPicture('click:300,200'));
+  assert.equal(count, 0);
+  await context.close();
+});
+
+test('a press outside the picture is no press', async () => {
+  const context = await session.browser.newContext({viewport: {width: 2000, height: 1000}, timezoneId: 'UTC'});
+  const {page} = await openGame(session, {context});
+  // The picture is letterboxed left and right: a click on the black bar leaves the title page as it is.
+  await page.mouse.click(5, 300);
+  await page.waitForTimeout(200);
+  assert.equal(await page.evaluate(() => Module.korvel.page.events.length), 0);
+  const {count} = differences(await canvasPicture(page), await headlessPicture(''));
+  assert.equal(count, 0);
+  await context.close();
+});
