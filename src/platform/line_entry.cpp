@@ -3,6 +3,7 @@
 #include "platform/line_entry.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -10,20 +11,33 @@
 
 namespace {
 
+// The line of the entry in progress, so that a close request in the middle of it can keep what was typed.
+std::string Typing;
+
 constexpr char EnterKey = 13;
 constexpr char BackspaceKey = 8;
 
 // Keys that print as themselves: everything of code page 437 but the control codes and DEL.
 bool Printable(unsigned char character) { return character >= 32 && character != 127; }
 
+// An entry is open from its start to its end, however it ends (Enter, or the program ending in it).
+bool EntryOpen = false;
+struct OpenEntry {
+  OpenEntry() { EntryOpen = true; }
+  ~OpenEntry() { EntryOpen = false; }
+  OpenEntry(const OpenEntry&) = delete;
+  OpenEntry& operator=(const OpenEntry&) = delete;
+};
+
 // Reads keys until Enter, echoing what is taken; returns the line as typed.
 std::string EditLine(int maxLength, std::string_view refuse) {
-  std::string line;
+  Typing.clear();
+  std::string& line = Typing;
   for (;;) {
     const KeyString key = WaitKey();
     if (key.size() != 1) continue;  // extended keys have no meaning here
     const char character = key[0];
-    if (character == EnterKey) return line;
+    if (character == EnterKey) return std::exchange(line, {});
     if (character == BackspaceKey) {
       if (line.empty()) continue;
       line.pop_back();
@@ -44,7 +58,10 @@ std::string EditLine(int maxLength, std::string_view refuse) {
 
 }  // namespace
 
+std::string_view LineBeingTyped() { return Typing; }
+
 std::string InputText(std::string_view prompt) {
+  const OpenEntry open;
   PrintText(prompt, false);
   const std::string typed = EditLine(0, {});
   PrintText({}, true);
@@ -63,7 +80,10 @@ std::string InputText(std::string_view prompt) {
 }
 
 std::string InputLine(bool keepRow, int maxLength, std::string_view refuse) {
+  const OpenEntry open;
   std::string line = EditLine(maxLength, refuse);
   if (!keepRow) PrintText({}, true);
   return line;
 }
+
+bool LineEntryOpen() { return EntryOpen; }
