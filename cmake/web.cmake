@@ -27,7 +27,7 @@ ExternalProject_Add(korvel_host
   CMAKE_ARGS -DKORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR} -DCMAKE_BUILD_TYPE=Release
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/host/korvel-fontgen)
+  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/host/korvel-fontgen ${CMAKE_BINARY_DIR}/host/korvel-icon)
 set(KORVEL_FONTGEN ${CMAKE_BINARY_DIR}/host/korvel-fontgen)
 include(${CMAKE_SOURCE_DIR}/cmake/font.cmake)
 
@@ -81,6 +81,8 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/favicon.svg ${CMAKE_SOURCE_DIR}/cmake/web/page.cmake
   VERBATIM)
 add_custom_target(korvel_page ALL DEPENDS ${KORVEL_PAGE_DIR}/index.html korvel)
+# The page on a phone: touch, on-screen keys, typed text, and the page installable and offline.
+include(${CMAKE_SOURCE_DIR}/cmake/web/phone.cmake)
 
 # ---- the same random keys as the desktop build, run under node (checked from the desktop build) ----
 set(KORVEL_JSON_INCLUDE ${CMAKE_BINARY_DIR}/host-include)

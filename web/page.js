@@ -65,7 +65,9 @@ Module.korvel.page = (() => {
       if (document.fullscreenElement) {
         document.exitFullscreen().catch(() => {});
       } else if (canvas.requestFullscreen) {
-        canvas.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
+        // Where the on-screen keys show, they go full screen with the picture.
+        const keys = Module.korvel.keypad && Module.korvel.keypad.shown();
+        (keys ? document.documentElement : canvas).requestFullscreen({navigationUI: 'hide'}).catch(() => {});
       }
     },
     restart() {
@@ -135,24 +137,15 @@ Module.korvel.page = (() => {
     });
   }
   const buttons = {0: 0, 1: 2, 2: 1};  // left, middle, right as the game names them
-  const touches = new Map();
+  page.press = press;  // a finger's taps and long presses are touch.js's
   canvas.addEventListener('pointerdown', (event) => {
     canvas.focus({preventScroll: true});
     gesture();
     if (event.pointerType === 'mouse') {
       if (event.button in buttons) press(event, buttons[event.button]);
       event.preventDefault();
-    } else if (event.isPrimary) {
-      touches.set(event.pointerId, {x: event.clientX, y: event.clientY});
     }
   });
-  // A tap on a touch screen is a left click; a finger that moves on is no tap.
-  canvas.addEventListener('pointerup', (event) => {
-    const start = touches.get(event.pointerId);
-    touches.delete(event.pointerId);
-    if (start && Math.hypot(event.clientX - start.x, event.clientY - start.y) < 12) press(event, 0);
-  });
-  canvas.addEventListener('pointercancel', (event) => touches.delete(event.pointerId));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // One wheel notch is one step, however finely a touchpad reports it.
   let wheelTravel = 0;

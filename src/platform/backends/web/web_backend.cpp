@@ -168,7 +168,10 @@ void WebBackend::TakeEvents() {
 }
 
 void WebBackend::CollectInput(bool waiting, double maxSeconds) {
-  if (waiting) Wait(maxSeconds, true);
+  if (waiting) {
+    ShowLineEntry();
+    Wait(maxSeconds, true);
+  }
   TakeEvents();
 }
 

@@ -44,6 +44,8 @@ class WebBackend final : public Backend {
   void Wait(double seconds, bool forKey);
   void TakeEvents();
   void ShowFrame(bool force);
+  // Tells the page whether a line entry is open and what it holds (web_line_entry.cpp).
+  void ShowLineEntry();
 
   DrawingRect rect_{0, 0, 0, 0};
   int canvasWidth_ = 0, canvasHeight_ = 0;

@@ -1,0 +1,18 @@
+// Installable and playable offline: the service worker (sw.js) keeps the page's files in the browser,
+// so once the page has been opened it starts with no network, and from the home screen as an app.
+'use strict';
+Module.korvel = Module.korvel || {};
+Module.korvel.install = (() => {
+  const install = {registration: null};
+  // Only a secure page may have a worker (a local server counts as one); the page plays without it.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    const register = () => {
+      navigator.serviceWorker.register('sw.js').then((registration) => {
+        install.registration = registration;
+      }, () => {});
+    };
+    // After the page has loaded: the worker's own downloads never hold up the first picture.
+    if (document.readyState === 'complete') register(); else addEventListener('load', register);
+  }
+  return install;
+})();

@@ -1,0 +1,33 @@
+// The page's service worker: it keeps the page's few files in the browser, so the game starts with no
+// network once it has been opened. Its cache is named after the build (a digest of the files): a new
+// build is a new worker, which the browser finds at the next visit; it fills a cache of its own, takes
+// over and deletes the old build's. Score files are not here: they stay in the page's storage.
+'use strict';
+const Build = '@KORVEL_BUILD@';
+const CacheName = `korvel-${Build}`;
+const Files = [@KORVEL_PAGE_FILES@];
+
+self.addEventListener('install', (event) => {
+  // Straight from the server, not from the browser's own cache, which may hold the old build's files.
+  event.waitUntil(caches.open(CacheName)
+      .then((cache) => cache.addAll(Files.map((file) => new Request(file, {cache: 'reload'}))))
+      .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+      .then((names) => Promise.all(names.filter((name) => name.startsWith('korvel-') && name !== CacheName)
+                                        .map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== location.origin) return;
+  // Opening the page's folder is opening index.html.
+  const wanted = url.origin + url.pathname === self.registration.scope ? 'index.html' : request;
+  event.respondWith(caches.open(CacheName)
+      .then((cache) => cache.match(wanted, {ignoreSearch: true}))
+      .then((kept) => kept || fetch(request)));
+});

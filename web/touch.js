@@ -1,0 +1,58 @@
+// A finger on the canvas. A tap is a left click; a finger held still for a moment is a right click
+// (the death mark, F6), with a short buzz where the device has one; while the mark mode of the
+// on-screen keys is on, a tap is the click that mode stands for. A finger that moves on, or a second
+// finger, is no press at all. The game reads each press as the keys it stands for, as it reads a mouse.
+'use strict';
+Module.korvel = Module.korvel || {};
+Module.korvel.touch = (() => {
+  const canvas = document.getElementById('screen');
+  const HoldMs = 400;     // a finger held this long is a long press
+  const SlopPixels = 12;  // CSS pixels a finger may wander and still tap
+  const BuzzMs = 25;
+  const Left = 0;
+  const Right = 1;
+
+  let finger = null;  // the finger down now: {id, down (where it landed), timer, done}
+
+  const touch = {
+    tapButton: Left,  // the click a tap is: the mark mode makes it 1 (right, F6) or 2 (middle, F5)
+  };
+
+  function forget() {
+    if (finger) clearTimeout(finger.timer);
+    finger = null;
+  }
+
+  canvas.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'mouse') return;
+    event.preventDefault();
+    if (Module.korvel.sound) Module.korvel.sound.allow();
+    if (!event.isPrimary || finger) {
+      forget();  // two fingers: a pinch, not a press
+      return;
+    }
+    const down = {clientX: event.clientX, clientY: event.clientY, shiftKey: false};
+    const held = {id: event.pointerId, down, timer: null, done: false};
+    held.timer = setTimeout(() => {
+      held.done = true;
+      if (navigator.vibrate) navigator.vibrate(BuzzMs);
+      Module.korvel.page.press(down, Right);
+    }, HoldMs);
+    finger = held;
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (!finger || event.pointerId !== finger.id || finger.done) return;
+    const {clientX, clientY} = finger.down;
+    if (Math.hypot(event.clientX - clientX, event.clientY - clientY) >= SlopPixels) forget();
+  });
+  canvas.addEventListener('pointerup', (event) => {
+    if (!finger || event.pointerId !== finger.id) return;
+    const {down, done} = finger;
+    forget();
+    if (!done) Module.korvel.page.press(down, touch.tapButton);
+  });
+  canvas.addEventListener('pointercancel', (event) => {
+    if (finger && event.pointerId === finger.id) forget();
+  });
+  return touch;
+})();
