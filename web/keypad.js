@@ -52,7 +52,7 @@ Module.korvel.keypad = (() => {
       Module.korvel.touch.tapButton = mode.button;
       markSwitch.querySelector('.what').textContent = mode.what;
       markSwitch.querySelector('.name').textContent = mode.name;
-      markSwitch.setAttribute('aria-pressed', index === 0 ? 'false' : 'true');
+      markSwitch.setAttribute('aria-label', `Mark mode: ${mode.what.toLowerCase()}`);
       document.documentElement.dataset.marking = mode.state;
     },
   };
@@ -101,6 +101,8 @@ Module.korvel.keypad = (() => {
     }
     panel.append(row);
   }
+  // A finger held on the keys opens no menu.
+  panel.addEventListener('contextmenu', (event) => event.preventDefault());
   canvas.after(panel);
   keypad.setMarkMode(0);
   return keypad;

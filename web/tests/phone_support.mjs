@@ -1,0 +1,103 @@
+// What the phone checks share: a phone's tab (390 x 844 CSS pixels, touch, mobile), fingers on the
+// canvas (taps, long presses, moves) at the centres of screen pixels, and the on-screen keys.
+import {openGame, runHeadless, settle} from './support.mjs';
+
+// A phone held upright. Four device pixels to the CSS pixel put more than two on each screen pixel, so
+// the centre of every screen pixel shows its own colour and the canvas compares exactly with
+// korvel-headless (a phone's usual three would blend the pixels at every edge).
+export const Phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 4, isMobile: true, hasTouch: true,
+                      timezoneId: 'UTC'};
+
+// A phone's tab of the game, waiting at the title page; options are added to the phone's.
+export async function openPhone(session, options = {}) {
+  const context = await session.browser.newContext({...Phone, ...options});
+  return openGame(session, {context});
+}
+
+// True when the game reads pointer presses (korvel-headless knows the click token): until then a
+// press means nothing to it, and the checks that compare what presses do with keys are skipped.
+export async function gameReadsPresses() {
+  return runHeadless('click:1,1').then(() => true, () => false);
+}
+
+// The page position (CSS pixels) of the centre of a screen pixel: the picture is the largest 4:3
+// rectangle in the canvas, centred, as the backend draws it.
+export async function pagePoint(page, x, y) {
+  return page.evaluate(([screenX, screenY]) => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    let width = canvas.width;
+    let height = Math.floor((canvas.width * 3 + 2) / 4);
+    if (height > canvas.height) {
+      height = canvas.height;
+      width = Math.min(Math.floor((canvas.height * 4 + 1) / 3), canvas.width);
+    }
+    const cssPerPixel = box.width / canvas.width;
+    return {
+      x: box.left + ((canvas.width - width) / 2 + (screenX + 0.5) * width / 640) * cssPerPixel,
+      y: box.top + ((canvas.height - height) / 2 + (screenY + 0.5) * height / 350) * cssPerPixel,
+    };
+  }, [x, y]);
+}
+
+// The centre of a cell of the board in screen pixels (cells are 35 x 26 from the top left).
+export const cell = (row, column) => ({x: 35 * column + 17, y: 26 * row + 13});
+
+// A finger through the browser's own touch input: down, held or moved, up.
+async function finger(page, points, holdMs) {
+  const cdp = await page.context().newCDPSession(page);
+  const [first, ...rest] = points;
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [first]});
+  if (holdMs > 0) await page.waitForTimeout(holdMs);
+  for (const point of rest) await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [point]});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+
+// A tap on a screen pixel, then the program's answer.
+export async function tap(page, point) {
+  const at = await pagePoint(page, point.x, point.y);
+  await page.touchscreen.tap(at.x, at.y);
+  await settle(page);
+}
+
+// A finger held still on a screen pixel for holdMs.
+export async function hold(page, point, holdMs = 600) {
+  const at = await pagePoint(page, point.x, point.y);
+  await finger(page, [at], holdMs);
+  await settle(page);
+}
+
+// A finger that lands on a screen pixel and slides by (dx, dy) CSS pixels before it lifts.
+export async function slide(page, point, dx, dy) {
+  const at = await pagePoint(page, point.x, point.y);
+  const steps = [1, 2, 3, 4].map((i) => ({x: at.x + dx * i / 4, y: at.y + dy * i / 4}));
+  await finger(page, [at, ...steps], 0);
+  await settle(page);
+}
+
+// The on-screen key of that name (its label and key, as "Help (F1)"; a digit's is its own).
+export function key(page, name) {
+  return page.getByRole('button', {name, exact: true});
+}
+
+// Taps on-screen keys one after the other, then lets the program answer.
+export async function tapKeys(page, names) {
+  for (const name of names) {
+    await key(page, name).first().tap();
+    await settle(page);
+  }
+}
+
+// Records the presses the page hands on to the program (button and canvas pixel), to see what a
+// finger stood for whether or not the game acts on presses yet.
+export async function watchPresses(page) {
+  await page.evaluate(() => {
+    window.presses = [];
+    const pass = Module.korvel.page.press;
+    Module.korvel.page.press = (event, button) => {
+      window.presses.push(button);
+      pass(event, button);
+    };
+  });
+}
