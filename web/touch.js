@@ -2,6 +2,7 @@
 // (the death mark, F6), with a short buzz where the device has one; while the mark mode of the
 // on-screen keys is on, a tap is the click that mode stands for. A finger that moves on, or a second
 // finger, is no press at all. The game reads each press as the keys it stands for, as it reads a mouse.
+// (No destructuring here: this Emscripten's JavaScript optimiser drops such declarations.)
 'use strict';
 Module.korvel = Module.korvel || {};
 Module.korvel.touch = (() => {
@@ -42,14 +43,14 @@ Module.korvel.touch = (() => {
   });
   canvas.addEventListener('pointermove', (event) => {
     if (!finger || event.pointerId !== finger.id || finger.done) return;
-    const {clientX, clientY} = finger.down;
-    if (Math.hypot(event.clientX - clientX, event.clientY - clientY) >= SlopPixels) forget();
+    const down = finger.down;
+    if (Math.hypot(event.clientX - down.clientX, event.clientY - down.clientY) >= SlopPixels) forget();
   });
   canvas.addEventListener('pointerup', (event) => {
     if (!finger || event.pointerId !== finger.id) return;
-    const {down, done} = finger;
+    const tapped = finger;
     forget();
-    if (!done) Module.korvel.page.press(down, touch.tapButton);
+    if (!tapped.done) Module.korvel.page.press(tapped.down, touch.tapButton);
   });
   canvas.addEventListener('pointercancel', (event) => {
     if (finger && event.pointerId === finger.id) forget();
