@@ -123,13 +123,14 @@ test('a long press marks death; the mark mode marks life and death with taps', a
   await hold(page, cell(2, 2));
   let {count} = differences(await canvasPicture(page), await headlessPicture(`${Steps.script} PgDn F6`));
   assert.equal(count, 0, 'the long press');
-  // The life mode's tap on (1, 0): Home, Left and F5; then the death mode's on (0, 2): PgUp, Right, F6.
+  // The life mode's tap on (1, 0): Left, Home and F5; then the death mode's on (0, 2): Right, PgUp, F6
+  // (the fewest cursor keys, straight ones first, as the game finds them).
   for (let i = 0; i < 2; ++i) await page.locator(MarkSwitch).tap();
   await tap(page, cell(1, 0));
   for (let i = 0; i < 2; ++i) await page.locator(MarkSwitch).tap();
   await tap(page, cell(0, 2));
   ({count} = differences(await canvasPicture(page),
-                         await headlessPicture(`${Steps.script} PgDn F6 Home Left F5 PgUp Right F6`)));
+                         await headlessPicture(`${Steps.script} PgDn F6 Left Home F5 Right PgUp F6`)));
   assert.equal(count, 0, 'the taps in the mark mode');
   await context.close();
 });
