@@ -78,7 +78,8 @@ test('the wheel changes layers, one step a notch however finely it is reported',
 
 test('a tap on a touch screen is a left click', async (t) => {
   if (!clicksKnown) return t.skip('the game does not read pointer presses yet');
-  const context = await session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC',
+  // A touch screen shows the on-screen keys; held upright it leaves the canvas the whole width.
+  const context = await session.browser.newContext({viewport: {width: 1280, height: 1400}, timezoneId: 'UTC',
                                                     hasTouch: true});
   const {page} = await openGame(session, {context});
   const at = await canvasPoint(page, 300, 200);
