@@ -7,7 +7,7 @@ import {readFile} from 'node:fs/promises';
 import {join, resolve} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-import {serve} from '../web/tests/server.mjs';
+import {serve} from '../web/serve.mjs';
 
 const {chromium} = createRequire(new URL('../web/package.json', import.meta.url))('playwright-core');
 const pageDir = resolve(process.argv[2] || 'build-web/web');

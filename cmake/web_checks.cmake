@@ -12,11 +12,16 @@ add_executable(tests_web
 target_link_libraries(tests_web PRIVATE korvel_sdl korvel_test_support GTest::gtest_main)
 gtest_discover_tests(tests_web DISCOVERY_TIMEOUT 60 PROPERTIES LABELS web)
 
+# 100,000 keys take the desktop build 11 s and node 15 s; the sanitizers' build is far slower.
+set(KORVEL_SAME_RUN_KEYS 100000)
+if(KORVEL_SANITIZE)
+  set(KORVEL_SAME_RUN_KEYS 10000)
+endif()
 add_executable(korvel-same-run tests/web/same_run.cpp)
 target_link_libraries(korvel-same-run PRIVATE korvel_tools)
 add_test(NAME web_same_run
   COMMAND ${CMAKE_SOURCE_DIR}/tests/web/same_run_check.sh $<TARGET_FILE:korvel-same-run>
-          ${KORVEL_WEB_BUILD_DIR}/checks/korvel-same-run.js 100000)
+          ${KORVEL_WEB_BUILD_DIR}/checks/korvel-same-run.js ${KORVEL_SAME_RUN_KEYS})
 set_tests_properties(web_same_run PROPERTIES SKIP_RETURN_CODE 77 LABELS web TIMEOUT 600)
 
 # The page in headless Chromium: one test for each file of checks.

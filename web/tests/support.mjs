@@ -10,7 +10,7 @@ import {inflateSync} from 'node:zlib';
 
 import {chromium} from 'playwright-core';
 
-import {serve} from './server.mjs';
+import {serve} from '../serve.mjs';
 
 export const PageDir = process.env.KORVEL_PAGE_DIR;
 export const Headless = process.env.KORVEL_HEADLESS;

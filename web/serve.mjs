@@ -1,8 +1,10 @@
 // A static file server for the page, as any web host would serve it: the files as they are, with
-// their types, and nothing else.
+// their types, and nothing else. The page's checks use it; run on its own it serves a folder:
+//   node web/serve.mjs FOLDER [PORT]      (port 8000 on 127.0.0.1)
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
-import {extname, join, normalize} from 'node:path';
+import {extname, join, normalize, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
 
 const Types = {
   '.html': 'text/html; charset=utf-8',
@@ -34,4 +36,10 @@ export function serve(folder, port = 0) {
       close: () => new Promise((done) => server.close(done)),
     }));
   });
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const folder = resolve(process.argv[2] || '.');
+  const {url} = await serve(folder, Number(process.argv[3] || 8000));
+  console.log(`KORVEL is served at ${url} (Ctrl+C ends it)`);
 }
