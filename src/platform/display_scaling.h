@@ -33,10 +33,18 @@ AxisSamples SampleAxis(int pictureLength, int outputLength);
 // (a canvas's image data).
 enum class PixelLayout { Argb, RgbaBytes };
 
-// Paints page 0, colour 0 shown as colorZeroShownAs, as pixels of the sampled size.
+// Paints page 0, colour 0 shown as colorZeroShownAs, as pixels of the sampled size: the output rows
+// from fromRow up to toRow (-1: all of them).
 void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::uint8_t colorZeroShownAs,
                   const AxisSamples& columns, const AxisSamples& rows, std::uint32_t* out, int pitchPixels,
-                  PixelLayout layout = PixelLayout::Argb);
+                  PixelLayout layout = PixelLayout::Argb, int fromRow = 0, int toRow = -1);
+
+// Output rows From up to To.
+struct OutputRows {
+  int From, To;
+};
+// The output rows that show any of the picture's rows firstPictureRow to lastPictureRow (none: From == To).
+OutputRows RowsShowing(const AxisSamples& rows, int firstPictureRow, int lastPictureRow);
 
 // The screen pixel under an output pixel of a picture drawn into rect; false outside the picture.
 bool PicturePixel(const DrawingRect& rect, double outputX, double outputY, int& x, int& y);

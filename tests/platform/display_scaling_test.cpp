@@ -138,4 +138,75 @@ TEST_F(ScalerTest, ShrinkingBlendsOnlyNeighbouringPixels) {
   }
 }
 
+TEST_F(ScalerTest, ACanvasGetsTheSameColoursAsRgbaBytes) {
+  page_[0][0] = 4;   // red AA0000
+  page_[0][1] = 14;  // yellow FFFF55
+  const std::vector<std::uint32_t> words = Scale(640, 480, 1);
+  std::vector<std::uint32_t> bytes(640 * 480);
+  ScalePicture(page_, 1, SampleAxis(ScreenWidth, 640), SampleAxis(ScreenHeight, 480), bytes.data(), 640,
+               PixelLayout::RgbaBytes);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::uint32_t argb = words[i];
+    unsigned char rgba[4];
+    std::memcpy(rgba, &bytes[i], 4);
+    ASSERT_EQ(rgba[0], (argb >> 16) & 0xFF) << i;
+    ASSERT_EQ(rgba[1], (argb >> 8) & 0xFF) << i;
+    ASSERT_EQ(rgba[2], argb & 0xFF) << i;
+    ASSERT_EQ(rgba[3], 0xFF) << i;
+  }
+}
+
+TEST_F(ScalerTest, PaintingSomeRowsPaintsExactlyThoseAsAWholePaintingWould) {
+  for (int y = 0; y < ScreenHeight; ++y) {
+    for (int x = 0; x < ScreenWidth; ++x) page_[y][x] = static_cast<std::uint8_t>((x / 7 + y / 3) % 16);
+  }
+  const AxisSamples columns = SampleAxis(ScreenWidth, 1500), rows = SampleAxis(ScreenHeight, 1125);
+  std::vector<std::uint32_t> whole(1500 * 1125), part(1500 * 1125, 0x12345678u);
+  ScalePicture(page_, 0, columns, rows, whole.data(), 1500);
+  const OutputRows shown = RowsShowing(rows, 100, 102);
+  ScalePicture(page_, 0, columns, rows, part.data(), 1500, PixelLayout::Argb, shown.From, shown.To);
+  for (int y = 0; y < 1125; ++y) {
+    const bool inside = y >= shown.From && y < shown.To;
+    for (int x = 0; x < 1500; x += 37) {
+      ASSERT_EQ(part[y * 1500 + x], inside ? whole[y * 1500 + x] : 0x12345678u) << x << "," << y;
+    }
+  }
+  // The rows shown are every output row that samples picture rows 100 to 102, and only those.
+  for (int y = 0; y < 1125; ++y) {
+    const bool samples =
+        (rows.First[y] >= 100 && rows.First[y] <= 102) || (rows.Second[y] >= 100 && rows.Second[y] <= 102);
+    EXPECT_EQ(samples, y >= shown.From && y < shown.To) << y;
+  }
+  const OutputRows none = RowsShowing(rows, 400, 410);
+  EXPECT_EQ(none.From, none.To);
+}
+
+TEST(PicturePixel, FindsTheScreenPixelUnderAnOutputPixel) {
+  struct Case {
+    DrawingRect Rect;
+    double X, Y;
+    bool Inside;
+    int ScreenX, ScreenY;
+  };
+  const Case cases[] = {
+      {{0, 0, 640, 350}, 0.5, 0.5, true, 0, 0},
+      {{0, 0, 640, 350}, 639.5, 349.5, true, 639, 349},
+      {{240, 0, 1440, 1080}, 240.5, 0.5, true, 0, 0},  // the bars left and right are outside
+      {{240, 0, 1440, 1080}, 239.5, 500.0, false, 0, 0},
+      {{240, 0, 1440, 1080}, 1680.5, 500.0, false, 0, 0},
+      {{240, 0, 1440, 1080}, 240 + 1440 / 2.0, 540.5, true, 320, 175},
+      {{0, 110, 640, 480}, 100.5, 109.5, false, 0, 0},  // above the picture
+      {{0, 110, 640, 480}, 100.5, 110 + 479.5, true, 100, 349},
+      {{0, 0, 0, 0}, 0.5, 0.5, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int x = -1, y = -1;
+    EXPECT_EQ(PicturePixel(c.Rect, c.X, c.Y, x, y), c.Inside) << c.X << "," << c.Y;
+    if (c.Inside) {
+      EXPECT_EQ(x, c.ScreenX) << c.X;
+      EXPECT_EQ(y, c.ScreenY) << c.Y;
+    }
+  }
+}
+
 }  // namespace

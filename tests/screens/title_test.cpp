@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/shot_pixels.h"
+#include "platform/notice.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "screens/page_watcher.h"
@@ -192,6 +194,44 @@ TEST(TitleScreen, ShowsThreePagesWithEveryLineInPlace) {
   ExpectFrame();
   ExpectInstructionPage(Layers);
   EXPECT_EQ(ScreenTextAt(24, 60, 18), Prompt);
+}
+
+// A page watcher whose platform is the browser.
+class BrowserWatcher : public PageWatcher {
+ public:
+  std::vector<std::string> NoticeLines() override { return BrowserNotice(); }
+};
+
+TEST(TitleScreen, ThePlatformGivesTheNoticesLastLines) {
+  // The notice rows 10 to 21 as the desktop and as the browser show them, and the two last lines alone.
+  std::vector<std::string> notices[2];
+  const std::string lines[2][2] = {
+      {"Alt+Enter switches between the window and the full screen.",
+       "Closing the window saves the scores before the program ends."},
+      {"Alt+Enter switches between the page and the full screen.",
+       "Closing the page saves the scores before the program ends."},
+  };
+  for (const bool browser : {false, true}) {
+    WatchedPlatform screen;
+    BrowserWatcher browserWatcher;
+    PageWatcher& watcher = browser ? browserWatcher : screen.watcher;
+    SetBackend(&watcher);
+    watcher.Script("abc");
+    ShowTitleScreen();
+    std::memcpy(Screen.Pages[0], watcher.Shown.at(0).Pixels, sizeof Screen.Pages[0]);
+    for (int row = 10; row <= 21; ++row) notices[browser].push_back(ScreenTextAt(row, 6, 70));
+    for (int i = 0; i < 2; ++i) {
+      const std::string& line = lines[browser][i];
+      EXPECT_EQ(ScreenTextAt(18 + i, 6, static_cast<int>(line.size())), line);
+      EXPECT_TRUE(Untouched(18 + i, 6 + static_cast<int>(line.size()))) << line;
+    }
+    SetBackend(&screen.watcher);
+  }
+  // Every other line is the same on every platform.
+  for (int row = 10; row <= 21; ++row) {
+    if (row == 18 || row == 19) continue;
+    EXPECT_EQ(notices[0][row - 10], notices[1][row - 10]) << "row " << row;
+  }
 }
 
 // The logo's strokes: nine rows 4 pixels apart, runs whose lengths are multiples of 5, six letters

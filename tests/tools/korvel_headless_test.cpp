@@ -48,7 +48,7 @@ TEST_F(KorvelHeadless, UsageAndScriptErrorsGiveStatusTwoAndNoEndFiles) {
       {"--date 2001-01-01", "2001-01-01"},   {"--clock 90000", "--clock"},
       {"--clock noon", "--clock"},           {"--volume 3", "--volume"},
       {"--dir nowhere", "nowhere"},          {"missing.txt", "missing.txt"},
-      {"--keys Enter script.txt", "--keys"},
+      {"--keys Enter script.txt", "--keys"}, {"--notice tablet", "--notice"},
   };
   std::ofstream(Dir_ / "script.txt") << "Enter\n";
   for (const auto& c : cases) {
@@ -129,6 +129,18 @@ TEST(RunScript, RunsTheProgramInThisProcessAndLeavesItsState) {
   EXPECT_EQ(noGraphics.Status, RunEnded);
   EXPECT_EQ(TextModeText(2, 1, 17), "You appear to be ");
   EXPECT_NE(noGraphics.Dir, run.Dir);
+}
+
+TEST(RunHeadless, TheTitlePageSpeaksOfTheWindowOrOfThePage) {
+  for (const bool browser : {false, true}) {
+    HeadlessOptions options;
+    options.Notice = browser ? "browser" : "desktop";
+    std::string error;
+    ASSERT_EQ(RunHeadless(options, error), RunScriptUsedUp) << error;
+    EXPECT_EQ(ScreenText(18, 6, 50), browser ? "Alt+Enter switches between the page and the full s"
+                                             : "Alt+Enter switches between the window and the full");
+    EXPECT_EQ(ScreenText(19, 6, 18), browser ? "Closing the page s" : "Closing the window");
+  }
 }
 
 }  // namespace
