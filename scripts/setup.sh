@@ -47,7 +47,7 @@ fi
 
 jobs=$(nproc)
 build_page() {
-  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release ${KORVEL_CMAKE_FLAGS:-} >/dev/null
   cmake --build build-web -j "$jobs"
 }
 

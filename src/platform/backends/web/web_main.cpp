@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include "game/main_loop.h"
@@ -41,6 +43,7 @@ int main() {
   static WebBackend backend;
   SetBackend(&backend);
   ResetScreen();
+  std::string failure;
   try {
     if (!backend.TakeFolder()) {
       ShowOpenElsewhere();
@@ -50,8 +53,17 @@ int main() {
     ClearKeyQueue();
     RunProgram();
   } catch (const ProgramEnded&) {
+  } catch (const std::exception& error) {
+    failure = error.what();
   }
+  // What the program had to save it has saved; closing the page now leaves nothing behind.
+  SetCloseHandler(nullptr);
   if (backend.Closing()) return 0;
+  if (!failure.empty()) {
+    // Not a state the game can get into; said on the canvas rather than left as a frozen picture.
+    SetScreenMode(TextMode);
+    PrintText("The program stopped: " + failure.substr(0, 58), true);
+  }
   // The farewell stays on the canvas, as it stayed on the screen when the program had ended, and
   // the line below it is where the next program would have been started.
   LocateCursor(23, 1);
