@@ -97,8 +97,6 @@ constexpr double FolderPatienceSeconds = 0.3;
 
 }  // namespace
 
-WebBackend::WebBackend() = default;
-
 bool WebBackend::OpenGraphics() {
   framePending_ = true;
   return true;
@@ -107,9 +105,9 @@ bool WebBackend::OpenGraphics() {
 // The canvas stays: the text mode is shown on it too.
 void WebBackend::CloseGraphics() { framePending_ = true; }
 
-void WebBackend::Present() { ShowFrame(false); }
+void WebBackend::Present() { ShowFrame(); }
 
-void WebBackend::ShowFrame(bool force) {
+void WebBackend::ShowFrame() {
   if (closing_) return;
   int size[2] = {0, 0};
   korvel_canvas_size_js(size);
@@ -120,7 +118,7 @@ void WebBackend::ShowFrame(bool force) {
     columns_ = SampleAxis(ScreenWidth, rect_.Width);
     rows_ = SampleAxis(ScreenHeight, rect_.Height);
     pixels_.assign(static_cast<std::size_t>(rect_.Width) * rect_.Height, 0);
-    force = true;
+    framePending_ = true;
   }
   if (rect_.Width <= 0 || rect_.Height <= 0) return;
   ShownPicture(picture_);
@@ -128,7 +126,7 @@ void WebBackend::ShowFrame(bool force) {
   // on a large high-density screen.
   int first = 0;
   int last = ScreenHeight - 1;
-  if (!force && !framePending_) {
+  if (!framePending_) {
     while (first < ScreenHeight && std::memcmp(picture_[first], shown_[first], ScreenWidth) == 0) ++first;
     if (first == ScreenHeight) return;
     while (std::memcmp(picture_[last], shown_[last], ScreenWidth) == 0) --last;
@@ -177,7 +175,7 @@ void WebBackend::TakeEvents() {
   }
   if (repaint) {
     framePending_ = true;
-    ShowFrame(false);
+    ShowFrame();
   }
   // Closing the page is closing the window: the game saves what it must and ends; this does not return.
   if (closing_) RequestClose();
@@ -231,7 +229,7 @@ bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSecon
 
 void WebBackend::WaitForFolder() {
   while (korvel_folder_held_js() == 0 && !closing_) {
-    ShowFrame(false);
+    ShowFrame();
     Wait(1.0, false);
     TakeEvents();
     ClearKeyQueue();
