@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "board/board_layout.h"
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/maze_model.h"
 #include "platform/screen.h"
-#include "shared/screen_image.h"
+#include "runner/screen_image.h"
 
 namespace {
 
 // A stepped-on death cell, the picture every player of the game learns to fear.
 void DrawIconCell() {
-  ResetScreen();
-  ResetGameState();
+  ResetProgramState();
   // Drawing needs no window: the picture is taken from page 0 as the graphics mode shows it.
   Screen.Mode = GraphicsMode;
   Maze.CellCode[0][0][0] = DeathCode;

@@ -1,9 +1,9 @@
 // Death-neighbour counts with thinning, walled-in death cells and the layer census.
 #include "maze/counts.h"
 
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "maze/maze_parameters.h"
+#include "shared/game_state.h"
 
 // Counts every cell once; false when it stopped at a safe cell over the limit, having made the first
 // death cell around that cell safe and every safe cell's code 0 again.

@@ -1,10 +1,10 @@
 // Death cells row by row, then on the main diagonals.
 #include "maze/death_cells.h"
 
-#include "game/game_state.h"
 #include "maze/draws.h"
 #include "maze/maze_model.h"
 #include "maze/maze_parameters.h"
+#include "shared/game_state.h"
 
 void PlaceDeathCells(std::int16_t startLayer) {
   const std::int16_t deepest = GameState.DeepestLayer;

@@ -1,10 +1,10 @@
 // Link ends, the scattered link pairs and the links out of walled-in death cells.
 #include "maze/layer_links.h"
 
-#include "game/game_state.h"
 #include "maze/draws.h"
-#include "maze/generation.h"
+#include "maze/generation_state.h"
 #include "maze/maze_model.h"
+#include "shared/game_state.h"
 
 void AddLink(std::int16_t layer, std::int16_t row, std::int16_t column, LinkDirection direction) {
   std::int16_t& code = Maze.CellCode[layer][row][column];

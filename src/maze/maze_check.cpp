@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "maze/maze_parameters.h"
+#include "shared/game_state.h"
 
 namespace {
 

@@ -1,9 +1,16 @@
 // The maze grids, their neighbour counts and link tests.
 #include "maze/maze_model.h"
 
-#include "game/game_state.h"
+#include <cstring>
+
+#include "shared/game_state.h"
 
 MazeGrids Maze;
+
+void ResetMaze() {
+  std::memset(Maze.Planes, 0, sizeof Maze.Planes);
+  std::memset(Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
+}
 
 std::int16_t DeepestLayerFor(std::int16_t difficulty) {
   return difficulty > 6 ? static_cast<std::int16_t>(2 * (difficulty - 6)) : std::int16_t{0};

@@ -29,6 +29,9 @@ struct MazeGrids {
 };
 extern MazeGrids Maze;
 
+// Every grid and census of every layer back to 0, as before the first maze.
+void ResetMaze();
+
 // DeepestLayer for a difficulty: 0 up to 6, then 2, 4, 6.
 std::int16_t DeepestLayerFor(std::int16_t difficulty);
 // Death cells in the on-board part of the 3 x 3 block, minus one.

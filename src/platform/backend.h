@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "speaker.h"
+#include "platform/scheduled_note.h"
 
 class Backend {
  public:

@@ -10,7 +10,7 @@
 #include "board/cell_pictures.h"
 #include "board/glyph_shapes.h"
 #include "board/shot_pixels.h"
-#include "shared/headless_runner.h"
+#include "runner/headless_runner.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "game/command_keys.h"
 #include "game/panel.h"
+#include "game/password_prompt.h"
 #include "loop_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "game/tunes.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
@@ -17,6 +17,7 @@
 #include "platform/speaker.h"
 #include "platform/text.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 
@@ -25,14 +26,6 @@
 class LoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
-    std::memset(Maze.Planes, 0, sizeof Maze.Planes);
-    std::memset(Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
-    ScoreTable = ScoreTableData{};
-    for (auto& entry : ScoreTable.Entries) {
-      entry.Difficulty = -1;
-      entry.Score = -1;
-    }
     GameState.SoundOn = 1;
     GameState.Lives = 1;
     GameState.ScoreOnDraw = 1;
@@ -78,5 +71,9 @@ class LoopTest : public ::testing::Test {
     return {&Screen.Pages[0][0][0], &Screen.Pages[0][0][0] + sizeof Screen.Pages[0]};
   }
 
+  // The whole program is reset before the platform below is set up on it.
+  struct ResetFirst {
+    ResetFirst() { ResetProgramState(); }
+  } reset_;
   TestPlatform platform_;
 };

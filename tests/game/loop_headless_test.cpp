@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
 #include "platform/screen.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 #include "support/headless_run.h"
 
 namespace {

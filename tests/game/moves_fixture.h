@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
 #include "platform/keyboard.h"
@@ -16,7 +16,7 @@
 #include "platform/speaker.h"
 #include "platform/text.h"
 #include "scores/score_table.h"
-#include "shared/headless_runner.h"
+#include "shared/game_state.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 

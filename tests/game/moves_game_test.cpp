@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
 #include "game/tunes.h"
 #include "maze/maze_model.h"
 #include "platform/speaker.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 #include "support/headless_run.h"
 
 namespace {

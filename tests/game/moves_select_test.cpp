@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/end_game.h"
 #include "game/events.h"
 #include "game/moves.h"
 #include "game/tunes.h"

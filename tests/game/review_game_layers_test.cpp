@@ -4,6 +4,7 @@
 
 #include "game/ask_quit.h"
 #include "game/moves.h"
+#include "game/shift.h"
 #include "moves_fixture.h"
 #include "platform/random.h"
 

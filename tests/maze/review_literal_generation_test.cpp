@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/draws.h"
 #include "maze/generation.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "shared/game_state.h"
 
 namespace {
 
@@ -310,12 +311,11 @@ int BuildPlain(int d) {
 }
 
 TEST(LiteralGeneration, GameMazeEqualsTheStepByStepMaze) {
-  ResetScreen();
   int compared = 0;
   for (std::int16_t d = 0; d <= 9; ++d) {
     for (int seed = 1; seed <= 40; ++seed) {
       SCOPED_TRACE(testing::Message() << "difficulty " << d << ", seed " << seed * 3.5);
-      ResetGameState();
+      ResetProgramState();
       ResetDrawTally();
       GameState.Difficulty = d;
       SeedRandom(seed * 3.5);

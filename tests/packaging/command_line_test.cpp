@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/title.h"
+#include "shared/version.h"
 #include "support/headless_run.h"
 #include "support/screen_text.h"
 

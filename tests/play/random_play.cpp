@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.h"
 #include "game/main_loop.h"
+#include "game/program_reset.h"
 #include "maze/maze_model.h"
 #include "platform/backend.h"
 #include "platform/end.h"
@@ -26,7 +26,7 @@
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "scores/score_table.h"
-#include "shared/headless_runner.h"
+#include "shared/game_state.h"
 #include "support/screen_text.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_fixture.h"
+#include "shared/panel_text.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 

@@ -12,7 +12,9 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "scores/score_export.h"
 #include "scores/score_fixture.h"
+#include "scores/score_merge.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 

@@ -12,8 +12,8 @@
 #include "board/shot_pixels.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "runner/headless_runner.h"
 #include "screens/page_watcher.h"
-#include "shared/headless_runner.h"
 #include "support/screen_text.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/font.h"
 #include "platform/screen.h"
-#include "shared/script_parser.h"
+#include "runner/script_parser.h"
 
 namespace fs = std::filesystem;
 

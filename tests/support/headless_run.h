@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
-#include "shared/headless_runner.h"
+#include "runner/headless_runner.h"
 
 struct ScriptRunOptions {
   double ClockSeconds = 43200;      // time of day at start (the game seeds its random numbers from it)

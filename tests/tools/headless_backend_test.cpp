@@ -6,9 +6,10 @@
 
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
-#include "shared/script_parser.h"
+#include "runner/script_parser.h"
 #include "support/headless_run.h"
 
 namespace {

@@ -7,17 +7,18 @@
 #include <filesystem>
 #include <regex>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/maze_model.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/text.h"
+#include "runner/headless_runner.h"
+#include "runner/screen_image.h"
+#include "runner/sound_output.h"
+#include "runner/state_json.h"
 #include "scores/score_table.h"
-#include "shared/headless_runner.h"
-#include "shared/screen_image.h"
-#include "shared/sound_output.h"
-#include "shared/state_json.h"
+#include "shared/game_state.h"
 #include "support/headless_run.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // The key script: tokens separated by white space, # comments, "texts", [ type-ahead ] groups and
 // the wait:, shot: and state: directives.
-#include "shared/script_parser.h"
+#include "runner/script_parser.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 // The program-wide game variables.
-#include "game/game_state.h"
+#include "shared/game_state.h"
 
 GameStateData GameState;
 

@@ -1,26 +1,20 @@
 // The in-process headless run: state reset, backend installed, the program run to its end, and the
 // end files written.
-#include "shared/headless_runner.h"
+#include "runner/headless_runner.h"
 
 #include <chrono>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
 
-#include "game/game_state.h"
 #include "game/main_loop.h"
-#include "maze/maze_model.h"
+#include "game/program_reset.h"
+#include "platform/backend.h"
 #include "platform/end.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
-#include "platform/speaker.h"
-#include "scores/score_file.h"
-#include "scores/score_table.h"
-#include "shared/screen_image.h"
-#include "shared/script_parser.h"
-#include "shared/sound_output.h"
-#include "shared/state_json.h"
+#include "runner/screen_image.h"
+#include "runner/script_parser.h"
+#include "runner/sound_output.h"
+#include "runner/state_json.h"
 
 namespace fs = std::filesystem;
 
@@ -105,18 +99,6 @@ bool ParseDate(std::string_view text, int& month, int& day, int& year) {
                                          std::chrono::month{static_cast<unsigned>(month)},
                                          std::chrono::day{static_cast<unsigned>(day)}};
   return date.ok();
-}
-
-void ResetProgramState() {
-  ResetGameState();
-  ResetScreen();
-  ResetSpeaker();
-  ClearKeyQueue();
-  std::memset(Maze.Planes, 0, sizeof Maze.Planes);
-  std::memset(Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
-  ScoreTable = ScoreTableData{};
-  ClearScores();  // every entry empty, as a table the program has never loaded
-  ScoreTable.Entries[ScoreEntries].Difficulty = -1;
 }
 
 int RunHeadless(const HeadlessOptions& options, std::string& error) {

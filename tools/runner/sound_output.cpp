@@ -1,11 +1,12 @@
 // The sound log and the WAV rendering of a headless run.
-#include "shared/sound_output.h"
+#include "runner/sound_output.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 
+#include "platform/scheduled_note.h"
 #include "platform/synth.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // The state JSON, read straight from the program-wide structs.
-#include "shared/state_json.h"
+#include "runner/state_json.h"
 
 #include <algorithm>
 #include <fstream>
 
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 
 namespace {
 
