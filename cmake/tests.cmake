@@ -24,12 +24,20 @@ function(korvel_tests name folder label)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} ${timeout})
 endfunction()
 
+# The binaries follow the source: tests/platform/backends/sdl/ tests src/platform/backends/sdl/.
 korvel_tests(tests_platform platform platform)
+korvel_tests(tests_headless platform/backends/headless headless)
+korvel_tests(tests_shared shared shared)
 korvel_tests(tests_maze maze maze)
 korvel_tests(tests_board board board)
 korvel_tests(tests_scores scores scores)
 korvel_tests(tests_screens screens screens)
 korvel_tests(tests_game game game)
+
+# The desktop backend in this process on SDL's dummy drivers, and the real game's command line.
+korvel_tests(tests_sdl platform/backends/sdl desktop LINK korvel_sdl)
+add_dependencies(tests_sdl korvel)
+target_compile_definitions(tests_sdl PRIVATE KORVEL_GAME="$<TARGET_FILE:korvel>")
 
 # The maze tests run korvel-maze as a program too.
 add_dependencies(tests_maze korvel-maze)
@@ -38,14 +46,6 @@ add_dependencies(tests_maze korvel-maze)
 korvel_tests(tests_tools tools tools)
 add_dependencies(tests_tools korvel-headless)
 target_compile_definitions(tests_tools PRIVATE KORVEL_HEADLESS_PATH="$<TARGET_FILE:korvel-headless>")
-
-# The desktop backend in this process, on SDL's dummy drivers.
-korvel_tests(tests_desktop desktop desktop LINK korvel_sdl)
-
-# The entry point's own checks: the command line and the start-up settings it makes.
-korvel_tests(tests_packaging packaging packaging LINK korvel_sdl)
-add_dependencies(tests_packaging korvel)
-target_compile_definitions(tests_packaging PRIVATE KORVEL_GAME="$<TARGET_FILE:korvel>")
 
 # The real programs: saves that survive kills, signals and window closes, bad score files that load
 # safely.

@@ -5,6 +5,7 @@
 #include "game/panel.h"
 #include "game/password_prompt.h"
 #include "loop_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "game/moves.h"
 #include "game/panel.h"
 #include "loop_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 

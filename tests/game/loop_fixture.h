@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "board/cell_drawing.h"
-#include "game/program_reset.h"
 #include "game/tunes.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
@@ -16,6 +15,7 @@
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/text.h"
+#include "scores/score_file.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
 #include "support/screen_text.h"
@@ -25,7 +25,12 @@
 // difficulty 3, an empty score table, white text on the graphics screen and a recording backend.
 class LoopTest : public ::testing::Test {
  protected:
+  // The platform starts the whole program reset; called again by a test, SetUp starts the game afresh
+  // on the same screen and backend.
   void SetUp() override {
+    ResetGameState();
+    ResetMaze();
+    ResetScoreTable();
     GameState.SoundOn = 1;
     GameState.Lives = 1;
     GameState.ScoreOnDraw = 1;
@@ -71,9 +76,5 @@ class LoopTest : public ::testing::Test {
     return {&Screen.Pages[0][0][0], &Screen.Pages[0][0][0] + sizeof Screen.Pages[0]};
   }
 
-  // The whole program is reset before the platform below is set up on it.
-  struct ResetFirst {
-    ResetFirst() { ResetProgramState(); }
-  } reset_;
   TestPlatform platform_;
 };

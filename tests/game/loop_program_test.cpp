@@ -10,6 +10,7 @@
 #include "loop_fixture.h"
 #include "platform/end.h"
 #include "scores/score_file.h"
+#include "support/screen_text.h"
 
 namespace {
 

@@ -45,7 +45,7 @@ char MatchGlyph(const std::uint8_t bits[CharHeight]) {
 
 std::string ScreenTextAt(int row, int column, int length) {
   std::string text;
-  for (int i = 0; i < length; ++i) {
+  for (int i = 0; i < length && column + i <= TextColumns; ++i) {
     if (!OnGrid(row, column + i)) {
       text += '?';
       continue;
@@ -68,7 +68,7 @@ int TextColorAt(int row, int column) {
 
 std::string TextModeTextAt(int row, int column, int length) {
   std::string text;
-  for (int i = 0; i < length; ++i) {
+  for (int i = 0; i < length && column + i <= TextColumns; ++i) {
     text += OnGrid(row, column + i) ? static_cast<char>(Screen.Text[row - 1][column + i - 1].Character) : '?';
   }
   return text;

@@ -3,7 +3,8 @@
 // Graphics mode (page 0): each 8 x 14 cell is matched against the font. A cell whose lit pixels
 // all have one colour and form a glyph reads as that character (printable ones first, so a blank
 // cell reads as ' ' and a full cell as 219 █); a cell that matches no glyph, or mixes colours,
-// reads as '?'. Rows 1-25, columns 1-80; cells off the grid read as '?'.
+// reads as '?'. Rows 1-25, columns 1-80; the text stops at column 80, other cells off the grid read
+// as '?'.
 //
 //   EXPECT_EQ(ScreenTextAt(1, 60, 11), "F1 for help");
 //   EXPECT_EQ(TextColorAt(1, 60), 7);

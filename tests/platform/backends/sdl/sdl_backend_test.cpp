@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/program_reset.h"
 #include "platform/draw.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
@@ -27,9 +28,7 @@ class SdlBackendTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ResetScreen();
-    ResetSpeaker();
-    ClearKeyQueue();
+    ResetProgramState();
     SetCloseHandler(nullptr);
   }
   void TearDown() override {

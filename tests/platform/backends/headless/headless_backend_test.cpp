@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/program_reset.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/line_entry.h"
@@ -27,11 +28,7 @@ class DirectiveLog final : public HeadlessDirectives {
 
 class HeadlessBackendTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetScreen();
-    ResetSpeaker();
-    ClearKeyQueue();
-  }
+  void SetUp() override { ResetProgramState(); }
 
   HeadlessBackend& Install(std::string_view text, HeadlessSettings settings = {}) {
     HeadlessScript script;
