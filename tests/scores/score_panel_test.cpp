@@ -16,20 +16,6 @@
 
 namespace {
 
-std::string Padded(std::string text) {
-  text.resize(21, ' ');
-  return text;
-}
-
-std::string PanelRow(int row) { return ScreenTextAt(row, 60, 21); }
-
-void ScribbleRows(int from, int to) {
-  for (int row = from; row <= to; ++row) {
-    LocateCursor(static_cast<std::int16_t>(row), 60);
-    PrintText("#####################", false);
-  }
-}
-
 // A full table from 90 down to 12.
 void FillFullTable() {
   FillTable({90, -85, 80, 75, 70, 65, 60, -55, 50, 45, 40, 35, 30, 28, 26, 24, 22, 20, 18, 16, 14, -12});

@@ -20,13 +20,6 @@
 
 namespace {
 
-std::string Padded(std::string text, std::size_t width = 21) {
-  text.resize(width, ' ');
-  return text;
-}
-
-std::string PanelRow(int row) { return ScreenTextAt(row, 60, 21); }
-
 // A list row: name in 17 columns, two blanks, difficulty, the score in five, two blanks, the date.
 std::string ListRow(const std::string& name, const std::string& difficulty, const std::string& score,
                     const std::string& date) {

@@ -20,20 +20,6 @@ namespace {
 
 const std::string Prompt = "Any key to go on \xDB";
 
-std::string Padded(std::string text) {
-  text.resize(21, ' ');
-  return text;
-}
-
-std::string PanelRow(int row) { return ScreenTextAt(row, 60, 21); }
-
-void ScribbleRows(int from, int to) {
-  for (int row = from; row <= to; ++row) {
-    LocateCursor(static_cast<std::int16_t>(row), 60);
-    PrintText("#####################", false);
-  }
-}
-
 class PanelTextTest : public ::testing::Test {
  protected:
   void SetUp() override { SetTextColor(15); }
