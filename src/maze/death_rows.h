@@ -33,14 +33,18 @@ inline bool IsDeathBit(int layer, int row, int column) {
   return (DeathRows.Rows[layer][row + 1] >> (column + 1) & 1u) != 0;
 }
 
+// Set bits among the lowest three of `bits`.
+inline int SetBitsOfThree(unsigned bits) {
+  // Nibble x of this constant holds the number of set bits of x, for x = 0..7.
+  constexpr std::uint32_t SetBits = 0x32212110;
+  return static_cast<int>(SetBits >> ((bits & 7u) * 4) & 0xFu);
+}
+
 // Death cells among the on-board positions of the 3 x 3 block, the cell itself included.
 inline int BlockDeaths(int layer, int row, int column) {
-  // Nibble x of this constant holds the number of set bits of x, for x = 0..7.
-  constexpr std::uint32_t SetBitsOf3 = 0x32212110;
   const std::uint16_t* rows = &DeathRows.Rows[layer][row];
-  int deaths = 0;
-  for (int i = 0; i < 3; ++i) deaths += static_cast<int>(SetBitsOf3 >> ((rows[i] >> column & 7u) * 4) & 0xFu);
-  return deaths;
+  return SetBitsOfThree(rows[0] >> column) + SetBitsOfThree(rows[1] >> column) +
+         SetBitsOfThree(rows[2] >> column);
 }
 
 // Positions of the 3 x 3 block that lie on the board: 9, 6 on an edge, 4 in a corner.
