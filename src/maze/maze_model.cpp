@@ -1,4 +1,4 @@
-// The maze grids, their neighbour counts and link tests.
+// The maze grids and their neighbour counts.
 #include "maze/maze_model.h"
 
 #include <cstring>
@@ -47,14 +47,4 @@ void ClearPlane(std::int16_t n) {
       for (auto& cell : line) cell = 0;
     }
   }
-}
-
-std::int16_t HasUpLink(std::int16_t layer, std::int16_t row, std::int16_t column) {
-  const std::int16_t code = Maze.CellCode[layer][row][column];
-  return code >= 9 && code <= 26 ? 1 : 0;
-}
-
-std::int16_t HasDownLink(std::int16_t layer, std::int16_t row, std::int16_t column) {
-  const std::int16_t code = Maze.CellCode[layer][row][column];
-  return code >= 18 && code <= 35 ? 1 : 0;
 }

@@ -40,7 +40,13 @@ std::int16_t BlockDeathCount(std::int16_t layer, std::int16_t row, std::int16_t 
 std::int16_t BlockEnclosureCount(std::int16_t layer, std::int16_t row, std::int16_t column);
 // Zeroes grid n (0 CellCode, 1 CellState, 2 CellItem) on layers 0..DeepestLayer.
 void ClearPlane(std::int16_t n);
-// 1 when the cell's code is 9..26.
-std::int16_t HasUpLink(std::int16_t layer, std::int16_t row, std::int16_t column);
+// 1 when the cell's code is 9..26. Inline: the region fill of generation asks it for every cell.
+inline std::int16_t HasUpLink(std::int16_t layer, std::int16_t row, std::int16_t column) {
+  const std::int16_t code = Maze.CellCode[layer][row][column];
+  return code >= 9 && code <= 26 ? 1 : 0;
+}
 // 1 when the cell's code is 18..35.
-std::int16_t HasDownLink(std::int16_t layer, std::int16_t row, std::int16_t column);
+inline std::int16_t HasDownLink(std::int16_t layer, std::int16_t row, std::int16_t column) {
+  const std::int16_t code = Maze.CellCode[layer][row][column];
+  return code >= 18 && code <= 35 ? 1 : 0;
+}

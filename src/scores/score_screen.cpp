@@ -40,7 +40,10 @@ void ShowPresentFileName() {
   LocateCursor(13, PanelColumn);
   PrintText("Present file name is", true);
   LocateCursor(14, PanelColumn);
-  PrintText(">" + GameState.ScoreFileName.substr(0, 20), true);
+  // Built up by appends: g++ 12 at -O3 warns falsely on a literal plus a temporary string.
+  std::string shown = ">";
+  shown += GameState.ScoreFileName.substr(0, 20);
+  PrintText(shown, true);
 }
 
 // The answer to ">" on row 17.
