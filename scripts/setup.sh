@@ -14,7 +14,7 @@ esac
 
 PACKAGES="g++ cmake make pkg-config console-data libsdl2-dev zlib1g-dev libpng-dev \
 nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev"
-TEST_PACKAGES="clang libclang-rt-14-dev xvfb xdotool x11-utils imagemagick sox desktop-file-utils appstream \
+TEST_PACKAGES="clang clang-format libclang-rt-14-dev xvfb xdotool x11-utils imagemagick sox desktop-file-utils appstream \
 openbox libxtst-dev groff-base python3"
 # The page: Emscripten builds it (with the font generated natively), Chromium plays and tests it, node
 # and npm run the checks and the server.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "board/cell_drawing.h"
+#include "board/board_layout.h"
 #include "platform/screen.h"
-#include "shared/icon_cell.h"
-#include "shared/screen_image.h"
+#include "runner/icon_cell.h"
+#include "runner/screen_image.h"
 
 namespace {
 

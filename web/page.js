@@ -70,9 +70,6 @@ Module.korvel.page = (() => {
         canvas.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
       }
     },
-    restart() {
-      location.reload();
-    },
   };
 
   // The canvas's box in device pixels. The observer's own count of them is exact where the box sits

@@ -1,20 +1,26 @@
-// After a game: the result is recorded and "Play again?" takes its keys.
+// After a game: the result is recorded and "Play again?" takes its keys; "N" leaves the program.
 #include "game/after_game.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "board/cell_drawing.h"
 #include "game/common_keys.h"
 #include "game/difficulty.h"
 #include "game/events.h"
-#include "game/game_state.h"
-#include "game/main_loop.h"
+#include "game/panel.h"
+#include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/text.h"
+#include "scores/score_file.h"
 #include "scores/score_panel.h"
+#include "scores/score_screen.h"
+#include "screens/farewell.h"
 #include "screens/help.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
@@ -43,10 +49,10 @@ void AfterGame() {
   RecordGame();
   if (GameState.DeepestLayer != 0) {
     SetTextColor(15);
-    LocateCursor(23, 60);
+    LocateCursor(23, PanelColumn);
     PrintText("F7/F8 changes layer", true);
   }
-  LocateCursor(24, 60);
+  LocateCursor(24, PanelColumn);
   SetTextColor(PromptColor);
   PrintText("Play again? \xDB", false);
   // The dirge of a lost game is heard to its end; keys typed meanwhile stay queued.
@@ -102,4 +108,13 @@ void AfterGame() {
         break;
     }
   }
+}
+
+void QuitProgram() {
+  if (GameState.ScoresShown == 0) ShowScoreScreen();
+  // The player is told while the panel is still there to say it, before the farewell.
+  if (!SaveScores()) ShowScoresNotSaved(true);
+  SetScreenMode(TextMode);
+  ShowFarewell();
+  EndProgram();
 }

@@ -2,14 +2,15 @@
 #include "game/ask_quit.h"
 
 #include <cctype>
+#include <cstdint>
 
-#include "game/game_state.h"
 #include "maze/maze_model.h"
-#include "platform/draw.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_panel.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ TurnOutcome AskQuit() {
   if (GameState.GameEnded) return GameOver;
   if (Maze.CellState[GameState.CurrentLayer][12][12] == Visited || GameState.Lives < 1) return GameOver;
   CopyPage(0, 1);
-  FillBox(150, 159, 308, 188, 0);
-  DrawBox(150, 159, 308, 188, QuestionFrameColor);
-  DrawBox(151, 160, 307, 187, QuestionFrameColor);
+  DrawMessageBox(QuestionFrameColor);
   LocateCursor(13, 22);
   PrintText("Are you sure? \xDB", false);
   const KeyString key = WaitKey();

@@ -2,8 +2,8 @@
 #include "game/cursor_moves.h"
 
 #include "game/events.h"
-#include "game/game_state.h"
 #include "maze/maze_model.h"
+#include "shared/game_state.h"
 
 void MoveCursor(std::int16_t rowStep, std::int16_t columnStep) {
   const std::int16_t layer = GameState.CurrentLayer;

@@ -1,8 +1,12 @@
-// Start-up, the run of games one after another, and leaving the program.
+// Start-up and the run of games one after another.
 #include "game/main_loop.h"
 
+#include <string>
+
+#include "game/after_game.h"
 #include "game/command_keys.h"
-#include "game/game_state.h"
+#include "game/panel.h"
+#include "game/turn_outcome.h"
 #include "platform/clock.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
@@ -10,10 +14,8 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_file.h"
-#include "scores/score_panel.h"
-#include "scores/score_screen.h"
-#include "screens/farewell.h"
 #include "screens/title.h"
+#include "shared/game_state.h"
 
 StartupSettingsData StartupSettings;
 
@@ -81,13 +83,4 @@ void PlayTurns() {
         return;
     }
   }
-}
-
-void QuitProgram() {
-  if (GameState.ScoresShown == 0) ShowScoreScreen();
-  // The player is told while the panel is still there to say it, before the farewell.
-  if (!SaveScores()) ShowScoresNotSaved(true);
-  SetScreenMode(TextMode);
-  ShowFarewell();
-  EndProgram();
 }

@@ -1,27 +1,28 @@
 // The start of a game and the right-hand panel: its fixed lines and the per-turn refresh.
 #include "game/panel.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "board/cell_drawing.h"
 #include "game/events.h"
-#include "game/game_state.h"
 #include "maze/generation.h"
 #include "platform/draw.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_panel.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
-constexpr std::int16_t PanelColumn = 60;
-constexpr const char* BlankPanelLine = "                     ";  // 21 spaces: column 60 to 80
 constexpr std::int16_t PanelTextColor = 7;
 constexpr std::int16_t LastLifeColor = 12;
 constexpr std::int16_t Yellow = 14;  // the board frame and the goal marker
 
-void PrintPanelLine(std::int16_t row, const std::string& text) {
+void PrintPanelLine(std::int16_t row, std::string_view text) {
   LocateCursor(row, PanelColumn);
   PrintText(text, true);
 }
@@ -55,20 +56,18 @@ void ShowPanel() {
   PrintPanelLine(5, "F5 to guess life");
   SetTextColor(StateColors[3]);
   PrintPanelLine(6, "F6 to guess death");
-  PrintPanelLine(7, BlankPanelLine);
-  PrintPanelLine(8, BlankPanelLine);
+  ErasePanelLine(7, true);
+  ErasePanelLine(8, true);
   SetTextColor(StateColors[4]);
   PrintPanelLine(9, "Difficulty now " + std::to_string(GameState.Difficulty));
   PrintPanelLine(10, "  (0 to " + std::to_string(HighestDifficulty) + " sets)");
   SetTextColor(PanelTextColor);
   // The message area with a pixel row above and below: the last game's ending frame goes.
-  FillBox(472, 167, 639, 210, 0);
+  FillBox(EndingArea.X1, EndingArea.Y1, EndingArea.X2, EndingArea.Y2, 0);
   PrintPanelLine(13, "Arrows to move cursor");
   PrintPanelLine(14, "Enter to select cell");
-  LocateCursor(23, PanelColumn);
-  PrintText(BlankPanelLine, false);
-  LocateCursor(24, PanelColumn);
-  PrintText(BlankPanelLine, false);
+  ErasePanelLine(23, false);
+  ErasePanelLine(24, false);
 }
 
 void ShowLayerLine() {
@@ -92,7 +91,7 @@ void ShowStatus() {
 }
 
 void ShowLivesLine() {
-  PrintPanelLine(17, BlankPanelLine);
+  ErasePanelLine(17, true);
   if (GameState.Lives > 1) {
     PrintPanelLine(17, std::to_string(GameState.Lives) + " lives left");
   } else {

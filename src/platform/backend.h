@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "speaker.h"
+#include "platform/scheduled_note.h"
 
 class Backend {
  public:
@@ -41,3 +41,5 @@ void SetBackend(Backend* backend);
 Backend& CurrentBackend();
 // FileWritten of the backend in use; true without one (tests of the files alone).
 bool KeepWrittenFile(const std::string& path);
+// The title page's platform lines: NoticeLines of the backend in use.
+std::vector<std::string> PlatformNotice();

@@ -1,10 +1,6 @@
-// The key queue, key reads and the two line entries.
+// The key queue and key reads.
 #pragma once
-#include <cstdint>
 #include <string>
-#include <string_view>
-
-#include "platform/line_entry.h"  // the line entries read keys too; callers find them here
 
 // Empty: no key; one character: an ordinary key; character 0 and a scan code: an extended key.
 using KeyString = std::string;

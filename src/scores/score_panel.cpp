@@ -1,30 +1,25 @@
-// The panel's score rows 19 to 21, the name entry on rows 23 and 24, and panel paragraphs.
+// The panel's score rows 19 to 21 and the name entry on rows 23 and 24.
 #include "scores/score_panel.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "game/game_state.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
-#include "screens/title.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
-constexpr std::string_view PanelBlank = "                     ";  // 21 blanks: one panel row
-constexpr std::int16_t PanelColumn = 60;
-
 // The file format cannot hold a double quote inside a name, and a byte 1A would end the file's data.
 constexpr std::string_view RefusedInNames = "\"\x1A";
-
-void BlankRow(std::int16_t row, bool lineEnd) {
-  LocateCursor(row, PanelColumn);
-  PrintText(PanelBlank, lineEnd);
-}
 
 std::string AskName() {
   std::string name;
@@ -36,9 +31,9 @@ std::string AskName() {
     }
     LocateCursor(KeepPlace, PanelColumn);
     name = InputLine(true, LongestName, RefusedInNames);
-    BlankRow(23, true);
+    ErasePanelLine(23, true);
     LocateCursor(KeepPlace, PanelColumn);
-    PrintText(PanelBlank, false);
+    PrintText(BlankPanelLine, false);
   }
   return name;
 }
@@ -52,12 +47,12 @@ void ShowScorePanel() {
       ScoreTable.EntryCount == ScoreEntries ? ScoreMagnitude(ScoreTable.Entries[ScoreEntries - 1].Score) : 0;
   const std::int16_t high = ScoreTable.EntryCount > 0 ? ScoreMagnitude(ScoreTable.Entries[0].Score) : 0;
 
-  BlankRow(19, true);
+  ErasePanelLine(19, true);
   LocateCursor(19, PanelColumn);
   PrintText("Your score is", false);
   PrintNumber(score, true);
 
-  BlankRow(20, true);
+  ErasePanelLine(20, true);
   LocateCursor(20, PanelColumn);
   if (low > 0 && score > low) {
     SetTextColor(score > high ? 2 : 10);
@@ -71,7 +66,7 @@ void ShowScorePanel() {
     PrintText("", true);
   }
 
-  BlankRow(21, true);
+  ErasePanelLine(21, true);
   if (high > 0) {
     LocateCursor(21, PanelColumn);
     if (score > high) {
@@ -107,30 +102,6 @@ void RecordGame() {
   if (ScoreTable.EntryCount < ScoreEntries) ++ScoreTable.EntryCount;
 }
 
-void PrintPanelText(std::int16_t first, std::string_view text) {
-  if (first == 1) {
-    LocateCursor(1, PanelColumn);
-  } else {
-    LocateCursor(KeepPlace, PanelColumn);
-    PrintText("", true);
-  }
-  std::string_view rest = text;
-  while (rest.size() > 20) {
-    std::size_t blank = rest.substr(0, 20).rfind(' ');
-    LocateCursor(KeepPlace, PanelColumn);
-    if (blank == std::string_view::npos) {
-      // A word longer than the panel is cut at the panel's width.
-      PrintText(rest.substr(0, 20), true);
-      rest.remove_prefix(20);
-    } else {
-      PrintText(rest.substr(0, blank), true);
-      rest.remove_prefix(blank + 1);
-    }
-  }
-  LocateCursor(KeepPlace, PanelColumn);
-  PrintText(rest, true);
-}
-
 void ShowScoresNotSaved(bool waitForKey) {
   const std::int16_t row = TextRow(), column = TextColumn(), color = Screen.Foreground;
   SetTextColor(12);
@@ -139,7 +110,7 @@ void ShowScoresNotSaved(bool waitForKey) {
   SetTextColor(color);
   if (waitForKey) {
     WaitAnyKey();
-    BlankRow(23, false);
+    ErasePanelLine(23, false);
   }
   LocateCursor(row, column);
 }

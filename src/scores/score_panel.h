@@ -1,7 +1,5 @@
-// The score lines of the panel, the recording of a finished game and word-wrapped panel text.
+// The score lines of the panel and the recording of a finished game.
 #pragma once
-#include <cstdint>
-#include <string_view>
 
 // The most characters a name may have: row 24 from column 60 to the end of the row.
 inline constexpr int LongestName = 21;
@@ -10,8 +8,6 @@ inline constexpr int LongestName = 21;
 void ShowScorePanel();
 // Ranks a finished game into the table, asking for the player's name.
 void RecordGame();
-// A paragraph word-wrapped into the panel; first 1 starts at row 1, else one blank row down.
-void PrintPanelText(std::int16_t first, std::string_view text);
 // Row 23 of the panel says that the scores could not be written; with waitForKey the player
 // acknowledges it with a key and the row is blanked again.
 void ShowScoresNotSaved(bool waitForKey);

@@ -1,16 +1,19 @@
-// The title page with the logo, the two instruction pages and the any-key prompt they end with.
+// The title page with the logo and the two instruction pages, each ending in the any-key prompt.
 #include "screens/title.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
+#include "platform/backend.h"
 #include "platform/draw.h"
-#include "platform/notice.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "screens/logo.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
+#include "shared/version.h"
 
 namespace {
 
@@ -106,19 +109,6 @@ void ShowLayersPage() {
 }
 
 }  // namespace
-
-KeyString WaitAnyKey() {
-  const std::int16_t row = TextRow();
-  const std::int16_t column = TextColumn();
-  LocateCursor(PromptRow, PromptColumn);
-  PrintText("Any key to go on \xDB", false);
-  // The platform's wait reads keys until one comes, without spinning the processor.
-  KeyString key = WaitKey();
-  LocateCursor(PromptRow, PromptColumn);
-  PrintText(std::string(20, ' '), false);
-  LocateCursor(row, column);
-  return key;
-}
 
 void ShowTitleScreen() {
   ShowTitlePage();

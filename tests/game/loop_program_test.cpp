@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/after_game.h"
 #include "game/main_loop.h"
 #include "loop_fixture.h"
 #include "platform/end.h"
 #include "scores/score_file.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -56,8 +58,7 @@ class ProgramTest : public LoopTest {
     GameState.Difficulty = 5;
     GameState.ScoreFileName = "KORVEL.SCO";
     ASSERT_TRUE(SaveScores());
-    ScoreTable = ScoreTableData{};
-    for (auto& entry : ScoreTable.Entries) entry.Difficulty = -1;
+    ResetScoreTable();
     ResetGameState();
   }
 

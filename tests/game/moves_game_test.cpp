@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
 #include "game/tunes.h"
 #include "maze/maze_model.h"
 #include "platform/speaker.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -151,10 +152,10 @@ TEST(MovesGameTest, AGameIsWonByWalkingToTheGoal) {
   EXPECT_EQ(ScoreTable.High[0], GameState.Score);
   EXPECT_GT(GameState.Score, 8);
   EXPECT_EQ(Maze.CellState[0][12][12], Visited);
-  EXPECT_EQ(ScreenText(14, 66, 9), " You win ");
-  EXPECT_EQ(ScreenTextColor(14, 67), 10);
+  EXPECT_EQ(ScreenTextAt(14, 66, 9), " You win ");
+  EXPECT_EQ(TextColorAt(14, 67), 10);
   // The game is over: the program asks for the name under which the win is recorded.
-  EXPECT_EQ(ScreenText(23, 60, 21), "Enter your name below");
+  EXPECT_EQ(ScreenTextAt(23, 60, 21), "Enter your name below");
   ASSERT_FALSE(run.Tunes.empty());
   EXPECT_EQ(run.Tunes.back().Text, GameWonTune);
 
@@ -165,7 +166,7 @@ TEST(MovesGameTest, AGameIsWonByWalkingToTheGoal) {
   EXPECT_EQ(ScoreTable.EntryCount, 1);
   EXPECT_EQ(ScoreTable.Entries[0].Name, "Ann");
   EXPECT_EQ(ScoreTable.Entries[0].Score, -score);
-  EXPECT_EQ(ScreenText(24, 60, 13), "Play again? \xDB");
+  EXPECT_EQ(ScreenTextAt(24, 60, 13), "Play again? \xDB");
 }
 
 TEST(MovesGameTest, AGameIsLostOnTheLastLife) {
@@ -189,8 +190,8 @@ TEST(MovesGameTest, AGameIsLostOnTheLastLife) {
   EXPECT_EQ(ScoreTable.Losses[0], 1);
   EXPECT_EQ(ScoreTable.Wins[0], 0);
   EXPECT_EQ(Maze.CellCode[0][game.Last.row][game.Last.column], FatalCode);
-  EXPECT_EQ(ScreenText(14, 64, 13), "You have died");
-  EXPECT_EQ(ScreenText(17, 60, 21), std::string(21, ' '));
+  EXPECT_EQ(ScreenTextAt(14, 64, 13), "You have died");
+  EXPECT_EQ(ScreenTextAt(17, 60, 21), std::string(21, ' '));
   ASSERT_GE(run.Tunes.size(), 2u);
   EXPECT_EQ(run.Tunes[run.Tunes.size() - 2].Text, DeathStepTune);
   EXPECT_EQ(run.Tunes.back().Text, GameLostTune);
@@ -199,7 +200,7 @@ TEST(MovesGameTest, AGameIsLostOnTheLastLife) {
   const std::string name = GameState.Score != 0 ? "\"Bo\" Enter" : "";
   run = RunScript(TitleKeys + game.Keys + name + " x", options);
   ASSERT_EQ(run.Status, RunScriptUsedUp);
-  EXPECT_EQ(ScreenText(24, 60, 13), "Play again? \xDB");
+  EXPECT_EQ(ScreenTextAt(24, 60, 13), "Play again? \xDB");
   const TuneRecord* dirge = LastTune(run, GameLostTune);
   ASSERT_NE(dirge, nullptr);
   EXPECT_DOUBLE_EQ(TuneSeconds(*dirge), 8.0625);
@@ -235,8 +236,8 @@ TEST(MovesGameTest, ADeathStepWithTwoLivesGoesOn) {
   EXPECT_EQ(GameState.Lives, 1);
   EXPECT_EQ(GameState.CursorRow, game.Last.row);
   EXPECT_EQ(GameState.CursorColumn, game.Last.column);
-  EXPECT_EQ(ScreenText(17, 60, 11), "1 life left");
-  EXPECT_EQ(ScreenTextColor(17, 60), 12);
+  EXPECT_EQ(ScreenTextAt(17, 60, 11), "1 life left");
+  EXPECT_EQ(TextColorAt(17, 60), 12);
   EXPECT_EQ(ScoreTable.Losses[0], 0);
   std::vector<std::string> tunes;
   for (const auto& tune : run.Tunes) tunes.push_back(tune.Text);

@@ -180,4 +180,15 @@ TEST_F(TextFileTest, AWrittenFileIsHandedToTheBackendAndItsRefusalFailsTheSave) 
   SetBackend(&platform.backend);
 }
 
+TEST_F(TextFileTest, SameFileFollowsLinksAndPathsButNeedsAFile) {
+  Put(Path("A.SCO"), "a");
+  Put(Path("B.SCO"), "a");
+  fs::create_symlink(Path("A.SCO"), Path("LINK.SCO"));
+  EXPECT_TRUE(SameFile(Path("A.SCO"), Path("LINK.SCO")));
+  EXPECT_TRUE(SameFile(Path("A.SCO"), (directory / "." / "A.SCO").string()));
+  EXPECT_FALSE(SameFile(Path("A.SCO"), Path("B.SCO")));
+  EXPECT_FALSE(SameFile(Path("A.SCO"), Path("MISSING.SCO")));
+  EXPECT_FALSE(SameFile(Path("MISSING.SCO"), Path("MISSING.SCO")));
+}
+
 }  // namespace

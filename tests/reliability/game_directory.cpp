@@ -3,8 +3,9 @@
 
 #include <unistd.h>
 
-#include "board/shot_pixels.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
+#include "support/shot_pixels.h"
 
 namespace fs = std::filesystem;
 
@@ -37,5 +38,5 @@ nlohmann::json GameDirectory::State(const std::string& name) const {
 
 std::string GameDirectory::ShotText(const std::string& name, int row, int column, int length) const {
   if (!ShowShotOnPage(Out(name), 0)) return "(no shot " + name + ")";
-  return ScreenText(row, column, length);
+  return ScreenTextAt(row, column, length);
 }

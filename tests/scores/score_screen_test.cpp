@@ -12,18 +12,13 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "scores/score_export.h"
 #include "scores/score_fixture.h"
+#include "scores/score_merge.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 
 namespace {
-
-std::string Padded(std::string text, std::size_t width = 21) {
-  text.resize(width, ' ');
-  return text;
-}
-
-std::string PanelRow(int row) { return ScreenTextAt(row, 60, 21); }
 
 // A list row: name in 17 columns, two blanks, difficulty, the score in five, two blanks, the date.
 std::string ListRow(const std::string& name, const std::string& difficulty, const std::string& score,

@@ -1,5 +1,4 @@
-// The any-key prompt and the three title pages: texts at their rows and columns, the frame and the
-// logo's geometry.
+// The three title pages: texts at their rows and columns, the frame and the logo's geometry.
 #include "screens/title.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "board/shot_pixels.h"
 #include "platform/notice.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "screens/page_watcher.h"
-#include "shared/headless_runner.h"
+#include "runner/headless_runner.h"
+#include "shared/panel_text.h"
+#include "support/page_watcher.h"
 #include "support/screen_text.h"
+#include "support/shot_pixels.h"
 
 namespace {
 
@@ -103,52 +103,6 @@ void ExpectFrame() {
   }
   for (auto [x, y] : {std::pair{1, 1}, {2, 2}, {4, 4}, {636, 347}, {637, 100}, {320, 348}, {2, 200}}) {
     EXPECT_EQ(Screen.Pages[0][y][x], 1) << x << ", " << y;
-  }
-}
-
-TEST(WaitAnyKey, ShowsThePromptAndPutsEverythingBack) {
-  struct Case {
-    const char* Name;
-    KeyString Key;
-    bool TypedAhead;
-  };
-  const Case cases[] = {
-      {"typed ahead", "x", true},
-      {"typed ahead, extended", ExtendedKey(ScanF1), true},
-      {"typed while waiting", "q", false},
-      {"typed while waiting, extended", ExtendedKey(ScanDown), false},
-      {"Enter", "\r", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    WatchedPlatform screen;
-    SetTextColor(14, 0);
-    LocateCursor(24, 1);
-    PrintText("kept", false);
-    LocateCursor(7, 33);
-    if (c.TypedAhead) {
-      QueueKey(c.Key);
-      QueueKey("z");
-    } else {
-      screen.watcher.ScriptKey(c.Key);
-    }
-    EXPECT_EQ(WaitAnyKey(), c.Key);
-    EXPECT_EQ(TextRow(), 7);
-    EXPECT_EQ(TextColumn(), 33);
-    EXPECT_EQ(ScreenTextAt(24, 1, 4), "kept");
-    EXPECT_EQ(ScreenTextAt(24, 60, 20), std::string(20, ' '));
-    if (c.TypedAhead) {
-      // Returned at once, without waiting, and took only the one key.
-      EXPECT_TRUE(screen.watcher.Shown.empty());
-      EXPECT_EQ(screen.watcher.WaitingCollects, 0);
-      EXPECT_EQ(WaitingKeys(), 1);
-    } else {
-      ASSERT_EQ(screen.watcher.Shown.size(), 1u);
-      screen.Recall(0);
-      EXPECT_EQ(ScreenTextAt(24, 60, 18), Prompt);
-      EXPECT_EQ(TextColorAt(24, 60), 14);
-      EXPECT_EQ(ScreenTextAt(24, 78, 2), "  ");
-    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace fs = std::filesystem;
 
@@ -118,8 +119,8 @@ TEST(RunScript, RunsTheProgramInThisProcessAndLeavesItsState) {
   EXPECT_EQ(run.Status, RunScriptUsedUp) << run.Error;
   EXPECT_TRUE(fs::exists(run.Dir / "title.json"));
   // The title screen waits with its prompt at row 24, column 60.
-  EXPECT_EQ(ScreenText(24, 60, 16), "Any key to go on");
-  EXPECT_GT(ScreenTextColor(24, 60), 0);
+  EXPECT_EQ(ScreenTextAt(24, 60, 16), "Any key to go on");
+  EXPECT_GT(TextColorAt(24, 60), 0);
   EXPECT_EQ(Screen.Mode, GraphicsMode);
   EXPECT_EQ(QueuedNotes(), 0);
 
@@ -127,7 +128,7 @@ TEST(RunScript, RunsTheProgramInThisProcessAndLeavesItsState) {
   options.NoGraphics = true;
   const ScriptRun noGraphics = RunScript("", options);
   EXPECT_EQ(noGraphics.Status, RunEnded);
-  EXPECT_EQ(TextModeText(2, 1, 17), "You appear to be ");
+  EXPECT_EQ(TextModeTextAt(2, 1, 17), "You appear to be ");
   EXPECT_NE(noGraphics.Dir, run.Dir);
 }
 
@@ -137,9 +138,9 @@ TEST(RunHeadless, TheTitlePageSpeaksOfTheWindowOrOfThePage) {
     options.Notice = browser ? "browser" : "desktop";
     std::string error;
     ASSERT_EQ(RunHeadless(options, error), RunScriptUsedUp) << error;
-    EXPECT_EQ(ScreenText(18, 6, 50), browser ? "Alt+Enter switches between the page and the full s"
-                                             : "Alt+Enter switches between the window and the full");
-    EXPECT_EQ(ScreenText(19, 6, 18), browser ? "Closing the page s" : "Closing the window");
+    EXPECT_EQ(ScreenTextAt(18, 6, 50), browser ? "Alt+Enter switches between the page and the full s"
+                                               : "Alt+Enter switches between the window and the full");
+    EXPECT_EQ(ScreenTextAt(19, 6, 18), browser ? "Closing the page s" : "Closing the window");
   }
 }
 

@@ -1,5 +1,5 @@
 // Reading key scripts: what each token types, type-ahead groups, directives and the errors.
-#include "shared/script_parser.h"
+#include "runner/script_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
-#include "platform/speaker.h"
+#include "platform/scheduled_note.h"
 
 // One step of a key script.
 struct ScriptItem {

@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backends/sdl/sdl_options.h"
 #include "platform/display_scaling.h"
+#include "platform/scheduled_note.h"
+#include "platform/screen.h"
 #include "platform/synth.h"
-
-// What the player may choose for the desktop game.
-struct SdlOptions {
-  bool FullScreen = false;  // start in desktop full screen
-  bool Mute = false;        // open no audio device (the player's --mute only turns the sound switch off)
-  int Scale = 0;            // window size as a multiple of 640 x 480; 0 fits it to the desktop
-};
 
 class SdlBackend final : public Backend {
  public:
