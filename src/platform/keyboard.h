@@ -41,7 +41,7 @@ KeyString ExtendedKey(unsigned char scanCode);
 void QueueKey(const KeyString& key);
 // Empties the queue (program start and tests).
 void ClearKeyQueue();
-// Number of keys waiting.
+// Number of keys (and pointer presses) waiting.
 int WaitingKeys();
 // The next waiting key, or an empty text at once when none is waiting.
 KeyString ReadKey();
