@@ -87,6 +87,17 @@ TEST_F(KorvelHeadless, AScriptUsedUpEndsWithStatusThreeAndItsFiles) {
   EXPECT_EQ(wav.size() % 2, 0u);
 }
 
+// Why the run ended is said in one line; the game's own end says nothing.
+TEST_F(KorvelHeadless, EachEndOfAScriptIsSaidInOneLine) {
+  EXPECT_EQ(Run("--keys 'Space'"), 3);
+  EXPECT_EQ(Errors_, "korvel-headless: script ended while the game waits for a key\n");
+  // Past the title, F3 and y end the game and N leaves the program; a close needs no key after it.
+  EXPECT_EQ(Run("--keys 'Space Space Space F3 y n'"), 0);
+  EXPECT_EQ(Errors_, "");
+  EXPECT_EQ(Run("--keys 'Space Space Space close'"), 0);
+  EXPECT_EQ(Errors_, "");
+}
+
 TEST_F(KorvelHeadless, ScriptsComeFromFilesStdinOrTheCommandLine) {
   std::ofstream(Dir_ / "script.txt") << "# the title screen\nshot:a.png\n";
   EXPECT_EQ(Run("script.txt --end-state file.json"), 3) << Errors_;

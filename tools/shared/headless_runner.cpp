@@ -162,8 +162,10 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     RunProgram();
   } catch (const ProgramEnded& end) {
     status = end.Status;
-  } catch (const HeadlessScriptEnd&) {
+  } catch (const HeadlessScriptEnd& end) {
     status = RunScriptUsedUp;
+    error = end.Idle ? "script ended, and the game went on for 60 s without waiting for a key"
+                     : "script ended while the game waits for a key";
   } catch (const HeadlessDirectiveFailed& failed) {
     error = failed.Message;
     return RunUsageError;

@@ -26,7 +26,7 @@ struct HeadlessOptions {
 bool ParseDate(std::string_view text, int& month, int& day, int& year);
 // Every program-wide struct back to its state before start-up (score table end marker included).
 void ResetProgramState();
-// Runs the program with the script; returns the exit status and, for 1 and 2, a message in error.
+// Runs the program with the script; returns the exit status and, for 1, 2 and 3, a message in error.
 int RunHeadless(const HeadlessOptions& options, std::string& error);
 // The backend of the last run; it stays installed so the state after a run can be examined.
 HeadlessBackend* LastHeadlessBackend();

@@ -1,23 +1,27 @@
 // The headless backend: a virtual clock, keys from a script, no window and no sound card.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/speaker.h"
 
 // One step of a key script.
 struct ScriptItem {
   enum Kind { Key, Wait, Shot, State };
   Kind What = Key;
-  KeyString Typed;                   // Key: the key string delivered
-  std::vector<KeyString> TypeAhead;  // Key: keys of the [ ... ] groups after it, queued with it
-  double Milliseconds = 0;           // Wait
-  std::string File;                  // Shot, State
-  std::string Token;                 // as written in the script, for messages
+  KeyString Typed;                    // Key: the key string delivered
+  std::optional<PointerPress> Press;  // Key: a pointer press delivered instead of a key
+  bool Close = false;                 // Key: a close request delivered instead of a key
+  std::vector<KeyString> TypeAhead;   // Key: keys of the [ ... ] groups after it, queued with it
+  double Milliseconds = 0;            // Wait
+  std::string File;                   // Shot, State
+  std::string Token;                  // as written in the script, for messages
 };
 
 // A parsed key script.
@@ -27,7 +31,9 @@ struct HeadlessScript {
 };
 
 // Thrown out of the program's wait when the script is used up; the runner ends the run with it.
-struct HeadlessScriptEnd {};
+struct HeadlessScriptEnd {
+  bool Idle = false;  // the program went on too long without waiting for a key
+};
 
 // Thrown when a directive cannot do its job (a file that cannot be written).
 struct HeadlessDirectiveFailed {
