@@ -8,7 +8,11 @@ struct ProgramEnded {
 
 // Ends the program normally.
 [[noreturn]] void EndProgram();
+// Ends the program with a failure status (1): it could not do its job.
+[[noreturn]] void EndProgramFailed();
 // The game's handler for a closed window or a signal: saves and ends.
 void SetCloseHandler(void (*handler)());
+// The handler set now (null when none), for a handler that does its part and then passes on.
+void (*CloseHandler())();
 // Called by a backend when the player closes the window or a signal arrives.
 void RequestClose();
