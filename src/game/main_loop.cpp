@@ -64,7 +64,8 @@ void RunProgram() {
 void ShowGraphicsError() {
   ClearScreen();
   for (const char* line : GraphicsErrorLines) PrintText(line, true);
-  EndProgram();
+  // The game could not be played: whoever started it learns so from the exit status too.
+  EndProgramFailed();
 }
 
 void PlayTurns() {

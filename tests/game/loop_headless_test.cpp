@@ -73,7 +73,7 @@ TEST(LoopHeadlessTest, WithoutGraphicsTheMessageShowsAndTheRunEnds) {
   ScriptRunOptions options;
   options.NoGraphics = true;
   const ScriptRun run = RunScript(PastTheTitle, options);
-  EXPECT_EQ(run.Status, RunEnded) << run.Error;
+  EXPECT_EQ(run.Status, RunFailed) << run.Error;
   EXPECT_EQ(TextModeText(1, 1, 70), "This program requires either EGA or VGA in order to operate correctly.");
   EXPECT_EQ(TextModeText(2, 1, 71),
             "You appear to be attempting to run it on a computer that has some other");

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -104,6 +105,18 @@ TEST(CommandLine, TheProgramAnswersHelpVersionAndBadOptions) {
   EXPECT_EQ(
       bad.Errors,
       "korvel: The following argument was not expected: --windowed\nTry 'korvel --help' for the options.\n");
+}
+
+// Without a display the game cannot be played: its message, and a failure for whoever started it.
+TEST(CommandLine, WithoutADisplayTheGameFailsWithItsMessage) {
+  const Finished run = RunGame("");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Output,
+            "This program requires either EGA or VGA in order to operate correctly.\n"
+            "You appear to be attempting to run it on a computer that has some other\n"
+            "type of monitor.\n\n");
+  EXPECT_EQ(run.Errors.rfind("korvel: no window: ", 0), 0u) << run.Errors;
+  EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
 }
 
 TEST(CommandLine, TheVersionIsTheOneTheTitleScreenShows) {

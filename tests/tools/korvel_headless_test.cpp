@@ -109,7 +109,9 @@ TEST_F(KorvelHeadless, ScriptsComeFromFilesStdinOrTheCommandLine) {
 }
 
 TEST_F(KorvelHeadless, WithoutGraphicsTheProgramEndsWithItsMessage) {
-  ASSERT_EQ(Run("--no-graphics --keys '' --end-text end.txt --end-state end.json"), 0) << Errors_;
+  // A game that cannot be played ends as a failure, with the end files all the same.
+  ASSERT_EQ(Run("--no-graphics --keys '' --end-text end.txt --end-state end.json"), 1) << Errors_;
+  EXPECT_EQ(Errors_, "");
   const std::string text = ReadWholeFile(Dir_ / "end.txt");
   ASSERT_EQ(text.size(), 25u * 81);
   EXPECT_EQ(text.substr(0, 81), "This program requires either EGA or VGA in order to operate correctly." +
@@ -137,7 +139,7 @@ TEST(RunScript, RunsTheProgramInThisProcessAndLeavesItsState) {
   ScriptRunOptions options;
   options.NoGraphics = true;
   const ScriptRun noGraphics = RunScript("", options);
-  EXPECT_EQ(noGraphics.Status, RunEnded);
+  EXPECT_EQ(noGraphics.Status, RunFailed);
   EXPECT_EQ(TextModeText(2, 1, 17), "You appear to be ");
   EXPECT_NE(noGraphics.Dir, run.Dir);
 }

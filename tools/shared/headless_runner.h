@@ -8,7 +8,8 @@
 
 // Exit statuses of a headless run.
 constexpr int RunEnded = 0;         // the program ended
-constexpr int RunFailed = 1;        // the program stopped on an unexpected error
+constexpr int RunFailed = 1;        // the program could not be played (no graphics mode, its folder in
+                                    // use by another game), or stopped on an unexpected error
 constexpr int RunUsageError = 2;    // a bad option, script or output file; no end files
 constexpr int RunScriptUsedUp = 3;  // the script ran out while the program waited for a key
 
