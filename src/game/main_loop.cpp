@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "platform/clock.h"
 #include "platform/end.h"
+#include "platform/folder_lock.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -20,6 +21,8 @@ StartupSettingsData StartupSettings;
 namespace {
 
 constexpr const char* DefaultScoreFileName = "KORVEL.SCO";
+// Beside the score file; only one game at a time may hold it.
+constexpr const char* FolderLockName = "KORVEL.SCO.lock";
 
 constexpr const char* GraphicsErrorLines[] = {
     "This program requires either EGA or VGA in order to operate correctly.",
@@ -32,6 +35,19 @@ constexpr const char* GraphicsErrorLines[] = {
 // would overwrite the file with an empty table.
 void EndOnClose() { EndProgram(); }
 
+[[noreturn]] void EndFolderInUse() {
+  EndProgramFailed("another KORVEL game is running in " + CurrentFolder() +
+                   "; this one ends without touching its scores");
+}
+
+// A second game in a folder would save over the first one's table: it says so and ends, leaving the
+// score file to the game that holds the folder.
+[[noreturn]] void ShowFolderInUse() {
+  SetCloseHandler(EndFolderInUse);
+  ShowFolderInUseTitle();
+  EndFolderInUse();
+}
+
 }  // namespace
 
 void SaveAndEnd() {
@@ -42,6 +58,7 @@ void SaveAndEnd() {
 void RunProgram() {
   SetCloseHandler(EndOnClose);
   if (!SetScreenMode(GraphicsMode)) ShowGraphicsError();
+  if (LockScoreFolder(FolderLockName) == FolderLock::InUse) ShowFolderInUse();
   ShowTitleScreen();
   GameState.Difficulty = 0;
   GameState.SoundOn = StartupSettings.SoundOn;

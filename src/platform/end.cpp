@@ -5,7 +5,7 @@ static void (*Handler)() = nullptr;
 
 void EndProgram() { throw ProgramEnded{0}; }
 
-void EndProgramFailed() { throw ProgramEnded{1}; }
+void EndProgramFailed(std::string_view why) { throw ProgramEnded{1, std::string(why)}; }
 
 void SetCloseHandler(void (*handler)()) { Handler = handler; }
 

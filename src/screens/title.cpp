@@ -7,6 +7,7 @@
 
 #include "game/game_state.h"
 #include "platform/draw.h"
+#include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "screens/logo.h"
@@ -32,6 +33,7 @@ constexpr std::string_view NoticeLines[] = {
     "Closing the window saves the scores before the program ends.",
 };
 constexpr std::int16_t NoticeRow = 10;
+constexpr std::int16_t FolderInUseRow = 22;
 
 // Clears everything inside the double frame.
 void BlankPage() { FillBox(4, 4, 633, 344, PageColor); }
@@ -45,7 +47,7 @@ void PrintInstructionLines(std::initializer_list<std::string_view> lines) {
   }
 }
 
-void ShowTitlePage() {
+void DrawTitlePage() {
   SetTextColor(15, PageColor);
   ClearScreen();
   FillBox(0, 0, 639, 349, PageColor);
@@ -59,6 +61,10 @@ void ShowTitlePage() {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }
+}
+
+void ShowTitlePage() {
+  DrawTitlePage();
   WaitAnyKey();
 }
 
@@ -109,12 +115,21 @@ KeyString WaitAnyKey() {
   const std::int16_t column = TextColumn();
   LocateCursor(PromptRow, PromptColumn);
   PrintText("Any key to go on \xDB", false);
-  // The platform's wait reads keys until one comes, without spinning the processor.
-  KeyString key = WaitKey();
+  // The platform's wait reads keys until one comes, without spinning the processor; a click is a key.
+  KeyString key = WaitKey(PressAsAnyKey);
   LocateCursor(PromptRow, PromptColumn);
   PrintText(std::string(20, ' '), false);
   LocateCursor(row, column);
   return key;
+}
+
+void ShowFolderInUseTitle() {
+  DrawTitlePage();
+  SetTextColor(14, PageColor);
+  LocateCursor(FolderInUseRow, NoticeColumn);
+  PrintText("Another KORVEL game is running in this folder; this one ends here.", false);
+  SetTextColor(15, PageColor);
+  WaitAnyKey();
 }
 
 void ShowTitleScreen() {

@@ -96,7 +96,8 @@ ends_saved() {
     fail "$1: KORVEL.SCO is not the saved table:"
     od -c "$dir/KORVEL.SCO" | head -5
   fi
-  check "$1: nothing but the score file in the directory" "KORVEL.SCO" "$(ls -A "$dir" | tr '\n' ' ' | sed 's/ $//')"
+  # (and the empty file the game held its folder's lock on)
+  check "$1: nothing but the score file in the directory" "KORVEL.SCO KORVEL.SCO.lock" "$(ls -A "$dir" | tr '\n' ' ' | sed 's/ $//')"
 }
 
 ends_saved window-close

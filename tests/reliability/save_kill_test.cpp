@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "reliability/game_directory.h"
 #include "reliability/program_run.h"
 #include "reliability/score_bytes.h"
 
@@ -108,7 +109,7 @@ TEST_F(SaveKillTest, KilledAtAnyMomentLeavesTheOldOrANewFileWhole) {
         ++left;
         continue;
       }
-      if (name == "KORVEL.SCO" || name == "M.SCO") continue;
+      if (name == "KORVEL.SCO" || name == "M.SCO" || name == FolderLockFile) continue;
       // A per-player file of F6 is there whole or not at all.
       EXPECT_TRUE(IsWholeScoreFile(FileBytes(program_ / name))) << "trial " << trial << ": " << name;
       EXPECT_EQ(FileBytes(program_ / name).substr(0, 5), "0,3\r\n") << name;

@@ -12,6 +12,7 @@
 #include "game/main_loop.h"
 #include "maze/maze_model.h"
 #include "platform/end.h"
+#include "platform/folder_lock.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
@@ -108,6 +109,7 @@ bool ParseDate(std::string_view text, int& month, int& day, int& year) {
 }
 
 void ResetProgramState() {
+  ReleaseScoreFolder();
   ResetGameState();
   ResetScreen();
   ResetSpeaker();
@@ -162,6 +164,7 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     RunProgram();
   } catch (const ProgramEnded& end) {
     status = end.Status;
+    error = end.Message;
   } catch (const HeadlessScriptEnd& end) {
     status = RunScriptUsedUp;
     error = end.Idle ? "script ended, and the game went on for 60 s without waiting for a key"
@@ -173,6 +176,8 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     error = std::string("the program stopped: ") + unexpected.what();
     status = RunFailed;
   }
+  // A later run in this process may use the same folder.
+  ReleaseScoreFolder();
   std::string writeError;
   if (!WriteEndFiles(options, guard.Saved, backend, writeError)) {
     error = writeError;

@@ -10,6 +10,7 @@
 
 int RunOnDesktop(const SdlOptions& options, void (*program)()) {
   int status = 0;
+  std::string message;
   ResetScreen();
   {
     SdlBackend backend(options);
@@ -18,6 +19,7 @@ int RunOnDesktop(const SdlOptions& options, void (*program)()) {
       program();
     } catch (const ProgramEnded& end) {
       status = end.Status;
+      message = end.Message;
     }
     SetBackend(nullptr);
   }
@@ -26,5 +28,6 @@ int RunOnDesktop(const SdlOptions& options, void (*program)()) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
   }
+  if (!message.empty()) std::fprintf(stderr, "korvel: %s\n", message.c_str());
   return status;
 }
