@@ -9,6 +9,7 @@
 #include "game/events.h"
 #include "game/game_state.h"
 #include "game/main_loop.h"
+#include "game/pointer_keys.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
@@ -52,7 +53,7 @@ void AfterGame() {
   // The dirge of a lost game is heard to its end; keys typed meanwhile stay queued.
   if (GameState.Lives == 0) WaitForQuietSpeaker();
   for (;;) {
-    const KeyString key = WaitKey();
+    const KeyString key = WaitKey(PointerKeysAtPlayAgain);
     SetTextColor(15);
     if (key.size() == 1) {
       const char typed = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));

@@ -3,6 +3,7 @@
 
 #include "game/command_keys.h"
 #include "game/game_state.h"
+#include "game/pointer_keys.h"
 #include "platform/clock.h"
 #include "platform/end.h"
 #include "platform/folder_lock.h"
@@ -88,7 +89,7 @@ void ShowGraphicsError() {
 void PlayTurns() {
   for (;;) {
     ShowStatus();
-    switch (HandleKey(WaitKey())) {
+    switch (HandleKey(WaitKey(PointerKeysAtTurn))) {
       case NextTurn:
         break;
       case NewGame:
