@@ -38,6 +38,36 @@ TEST(DrawingRect, KeepsFourToThreeCentredAndLetterboxed) {
   }
 }
 
+TEST(ScreenPixel, APointOfTheDrawingRectangleIsTheScreenPixelShownThere) {
+  const DrawingRect native{0, 0, 640, 480}, wide{180, 0, 640, 480}, large{0, 0, 1240, 930};
+  const struct {
+    DrawingRect Rect;
+    double X, Y;
+    bool Inside;
+    int ScreenX, ScreenY;
+  } cases[] = {
+      {native, 0, 0, true, 0, 0},
+      {native, 639.5, 479.5, true, 639, 349},
+      {native, 320.5, 240.5, true, 320, 175},
+      {native, 640, 100, false, 0, 0},
+      {native, -0.5, 100, false, 0, 0},
+      {wide, 179.5, 10, false, 0, 0},
+      {wide, 180.5, 0.5, true, 0, 0},
+      {wide, 819.5, 479.5, true, 639, 349},
+      {wide, 820.5, 10, false, 0, 0},
+      {large, 1239.5, 929.5, true, 639, 349},
+      {large, 620, 465, true, 320, 175},
+      {DrawingRect{0, 0, 0, 0}, 0, 0, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    int x = 0, y = 0;
+    EXPECT_EQ(ScreenPixelAt(c.Rect, c.X, c.Y, x, y), c.Inside) << c.X << "," << c.Y;
+    if (!c.Inside) continue;
+    EXPECT_EQ(x, c.ScreenX) << c.X << "," << c.Y;
+    EXPECT_EQ(y, c.ScreenY) << c.X << "," << c.Y;
+  }
+}
+
 TEST(InitialWindow, IsTheLargestWholeMultipleThatFitsOrTheAskedScale) {
   struct Case {
     int Scale, UsableWidth, UsableHeight, Width, Height;

@@ -25,6 +25,16 @@ DrawingRect FitDrawingRect(int outputWidth, int outputHeight) {
   return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
+bool ScreenPixelAt(const DrawingRect& rect, double outputX, double outputY, int& x, int& y) {
+  if (rect.Width <= 0 || rect.Height <= 0) return false;
+  const double across = (outputX - rect.X) / rect.Width;
+  const double down = (outputY - rect.Y) / rect.Height;
+  if (across < 0 || across >= 1 || down < 0 || down >= 1) return false;
+  x = std::min(static_cast<int>(across * ScreenWidth), ScreenWidth - 1);
+  y = std::min(static_cast<int>(down * ScreenHeight), ScreenHeight - 1);
+  return true;
+}
+
 void InitialWindowSize(int scale, int usableWidth, int usableHeight, int& width, int& height) {
   if (scale <= 0) {
     scale = 1;

@@ -16,6 +16,10 @@ struct DrawingRect {
 // The largest centred 4:3 rectangle inside an output of the given size (empty for an empty output).
 DrawingRect FitDrawingRect(int outputWidth, int outputHeight);
 
+// The screen pixel (0..639, 0..349) shown at an output pixel of the drawing rectangle; false for an
+// output pixel beside the picture.
+bool ScreenPixelAt(const DrawingRect& rect, double outputX, double outputY, int& x, int& y);
+
 // The window size for a scale factor: scale times 640 x 480, or with scale 0 the largest whole multiple
 // that fits into 95 % of the usable desktop (at least 1).
 void InitialWindowSize(int scale, int usableWidth, int usableHeight, int& width, int& height);

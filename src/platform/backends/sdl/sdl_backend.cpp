@@ -269,6 +269,22 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       HandleText(event.text.text);
       break;
+    case SDL_MOUSEBUTTONDOWN:
+      // A tap on a touch screen comes as the left button.
+      if (event.button.button == SDL_BUTTON_LEFT)
+        HandlePointer(event.button.x, event.button.y, PointerButton::Left);
+      if (event.button.button == SDL_BUTTON_RIGHT)
+        HandlePointer(event.button.x, event.button.y, PointerButton::Right);
+      if (event.button.button == SDL_BUTTON_MIDDLE)
+        HandlePointer(event.button.x, event.button.y, PointerButton::Middle);
+      break;
+    case SDL_MOUSEWHEEL: {
+      const int turned = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      if (turned != 0)
+        HandlePointer(event.wheel.mouseX, event.wheel.mouseY,
+                      turned > 0 ? PointerButton::WheelUp : PointerButton::WheelDown);
+      break;
+    }
     default:
       break;
   }
@@ -297,6 +313,21 @@ void SdlBackend::HandleText(const char* text) {
     // Typed glyphs of the control range would arrive as Enter, Backspace or Esc.
     if (character >= 0x20 && character != 0x7F) QueueKey(KeyString(1, static_cast<char>(character)));
   }
+}
+
+void SdlBackend::HandlePointer(int windowX, int windowY, PointerButton button) {
+  if (window_ == nullptr || Screen.Mode != GraphicsMode) return;
+  // Events count in window points; the picture is drawn in output pixels, more of them on a high-DPI screen.
+  int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0 || windowWidth <= 0 ||
+      windowHeight <= 0)
+    return;
+  const double outputX = (windowX + 0.5) * outputWidth / windowWidth;
+  const double outputY = (windowY + 0.5) * outputHeight / windowHeight;
+  PointerPress press{0, 0, button, (SDL_GetModState() & KMOD_SHIFT) != 0};
+  if (!ScreenPixelAt(FitDrawingRect(outputWidth, outputHeight), outputX, outputY, press.X, press.Y)) return;
+  QueuePointer(press);
 }
 
 void SdlBackend::WaitForEvent(double seconds) {

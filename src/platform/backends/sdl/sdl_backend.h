@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/backends/sdl/display_scaling.h"
+#include "platform/pointer.h"
 #include "platform/synth.h"
 
 // What the player may choose for the desktop game.
@@ -50,6 +51,7 @@ class SdlBackend final : public Backend {
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleText(const char* text);
+  void HandlePointer(int windowX, int windowY, PointerButton button);
   void WaitForEvent(double seconds);
   static void SDLCALL FillAudio(void* self, Uint8* stream, int length);
 
