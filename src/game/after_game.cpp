@@ -36,6 +36,7 @@ void ShowOtherLayer(std::int16_t step) {
   SetTextColor(7);
   ShowLayerLine();
   SetTextColor(15);
+  ShowWindowTitle();
 }
 
 }  // namespace

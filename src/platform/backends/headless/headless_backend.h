@@ -79,7 +79,10 @@ class HeadlessBackend final : public Backend {
   double SecondsSinceMidnight() override;
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
+  void ShowTitle(std::string_view title) override { Title_ = title; }
 
+  // The window title the program asked for last (empty before it asked).
+  const std::string& Title() const { return Title_; }
   // Puts the keys typed ahead of the first key into the queue (before the program starts).
   void QueueLeadingKeys();
   // Runs the directives still waiting in the script (the run ends without another key wait).
@@ -105,4 +108,5 @@ class HeadlessBackend final : public Backend {
   double LastKeySeconds_ = 0;
   int Presents_ = 0;
   std::vector<TuneRecord> Tunes_;
+  std::string Title_;
 };

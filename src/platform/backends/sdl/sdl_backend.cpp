@@ -145,7 +145,8 @@ bool SdlBackend::OpenGraphics() {
   InitialWindowSize(options_.Scale, usable.w, usable.h, width, height);
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("KORVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  window_ =
+      SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (window_ != nullptr && renderer_ == nullptr) {
     // A display without a plain framebuffer for windows: take whatever renderer it has. The window is
@@ -229,6 +230,11 @@ void SdlBackend::ShowFrame() {
   const SDL_Rect target{rect.X, rect.Y, rect.Width, rect.Height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::ShowTitle(std::string_view title) {
+  title_ = title;
+  if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void SdlBackend::ToggleFullScreen() {

@@ -36,6 +36,7 @@ class SdlBackend final : public Backend {
   double SecondsSinceMidnight() override;
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
+  void ShowTitle(std::string_view title) override;
 
   // The window, for checks of what it shows; null in text mode.
   SDL_Window* Window() const { return window_; }
@@ -63,6 +64,7 @@ class SdlBackend final : public Backend {
   DrawingRect textureRect_{0, 0, 0, 0};
   AxisSamples columns_, rows_;
   bool fullScreen_ = false;
+  std::string title_ = "KORVEL";
   // What the window shows now, so a wait with nothing new drawn shows nothing twice.
   std::uint8_t shownPage_[ScreenHeight][ScreenWidth]{};
   std::uint8_t shownColorZero_ = 0;
