@@ -24,7 +24,7 @@ TEST(WindowTitle, NamesTheGameAndDuringALayeredGameItsLayer) {
   RunScript(TitleKeys + "8 x");
   ASSERT_EQ(GameState.DeepestLayer, 4);
   EXPECT_EQ(Title(), LayeredTitle());
-  EXPECT_EQ(Title().substr(0, 32), "KORVEL \u2014 difficulty 8, layer ");  // the dash is three bytes
+  EXPECT_EQ(Title().substr(0, 31), "KORVEL \u2014 difficulty 8, layer ");  // the dash is three bytes
   // Back to a one-layer maze.
   RunScript(TitleKeys + "8 3 x");
   EXPECT_EQ(Title(), "KORVEL");
