@@ -3,6 +3,17 @@
 add_executable(korvel-icon tools/korvel-icon.cpp)
 target_link_libraries(korvel-icon PRIVATE korvel_tools)
 
+# The window shows the same icon as its own, compiled into the desktop backend.
+set(KORVEL_WINDOW_ICON_SOURCE ${CMAKE_BINARY_DIR}/generated/window_icon.cpp)
+add_custom_command(
+  OUTPUT ${KORVEL_WINDOW_ICON_SOURCE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND korvel-icon --source ${KORVEL_WINDOW_ICON_SOURCE} 64
+  DEPENDS korvel-icon
+  COMMENT "Drawing the window's icon"
+  VERBATIM)
+target_sources(korvel_sdl PRIVATE ${KORVEL_WINDOW_ICON_SOURCE})
+
 # Validators on the installed files (skipped, status 77, where a validator is missing).
 add_test(NAME installed_files
   COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/installed_files_check.sh ${CMAKE_BINARY_DIR})

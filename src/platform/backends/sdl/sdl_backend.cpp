@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/backends/sdl/sdl_keys.h"
+#include "platform/backends/sdl/window_icon.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/end.h"
@@ -164,12 +165,23 @@ bool SdlBackend::OpenGraphics() {
   const std::string_view driver(SDL_GetCurrentVideoDriver());
   nativeWait_ = driver == "x11" || driver == "wayland";
   SDL_SetWindowMinimumSize(window_, 160, 120);
+  SetWindowIcon();
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_ShowWindow(window_);
   SDL_StartTextInput();
   framePending_ = true;
   ShowFrame();
   return true;
+}
+
+void SdlBackend::SetWindowIcon() {
+  // Taskbars and window switchers that do not match the window to the desktop entry show this one.
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(WindowIconRgb), WindowIconSize,
+                                         WindowIconSize, 24, WindowIconSize * 3, SDL_PIXELFORMAT_RGB24);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 void SdlBackend::CloseGraphics() {

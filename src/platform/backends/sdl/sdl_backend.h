@@ -48,6 +48,7 @@ class SdlBackend final : public Backend {
   void OpenAudio();
   void CloseAudio();
   void ShowFrame();
+  void SetWindowIcon();
   void ToggleFullScreen();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
