@@ -46,7 +46,7 @@ keys_after() {  # the key lines the probe reported after line N
 }
 
 # --- the window and what it shows ----------------------------------------------------------------
-if start_probe; then
+if start_probe --scale 1; then
   check "window size" "640x480" "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')"
   shot native
   # Colour bars 0..15, 40 pixels each, over picture rows 0..99 (output row 68 is picture row 49).

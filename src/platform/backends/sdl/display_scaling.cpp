@@ -35,13 +35,19 @@ bool ScreenPixelAt(const DrawingRect& rect, double outputX, double outputY, int&
   return true;
 }
 
-void InitialWindowSize(int scale, int usableWidth, int usableHeight, int& width, int& height) {
-  if (scale <= 0) {
-    scale = 1;
-    while (640 * (scale + 1) * 20 <= usableWidth * 19 && 480 * (scale + 1) * 20 <= usableHeight * 19) ++scale;
+bool InitialWindowSize(int scale, int usableWidth, int usableHeight, int frameWidth, int frameHeight,
+                       int& width, int& height) {
+  const int roomWidth = usableWidth - frameWidth;
+  const int roomHeight = usableHeight - frameHeight;
+  if (scale > 0 && 640 * scale <= roomWidth && 480 * scale <= roomHeight) {
+    width = 640 * scale;
+    height = 480 * scale;
+    return false;
   }
-  width = 640 * scale;
-  height = 480 * scale;
+  // A width in fours keeps the height a whole 3/4 of it.
+  width = std::max(160, std::min(roomWidth, roomHeight * 4 / 3) / 4 * 4);
+  height = width * 3 / 4;
+  return scale > 0;
 }
 
 AxisSamples SampleAxis(int pictureLength, int outputLength) {

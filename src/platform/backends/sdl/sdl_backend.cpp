@@ -24,6 +24,10 @@ namespace {
 
 constexpr int AudioSampleRate = 48000;
 constexpr int AudioBufferSamples = 512;
+// The frame a window manager commonly draws around a window (borders and title bar), allowed for before
+// it can tell its own.
+constexpr int FrameAllowanceWidth = 40;
+constexpr int FrameAllowanceHeight = 60;
 // After the last note the filters ring out for a moment before the timeline may jump.
 constexpr double SynthTailSeconds = 0.05;
 
@@ -143,7 +147,11 @@ bool SdlBackend::OpenGraphics() {
     usable = {0, 0, 640, 480};
   int width = 0;
   int height = 0;
-  InitialWindowSize(options_.Scale, usable.w, usable.h, width, height);
+  if (InitialWindowSize(options_.Scale, usable.w, usable.h, FrameAllowanceWidth, FrameAllowanceHeight, width,
+                        height)) {
+    std::fprintf(stderr, "korvel: --scale %d does not fit the desktop; the window opens at %d x %d\n",
+                 options_.Scale, width, height);
+  }
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ =
@@ -168,10 +176,25 @@ bool SdlBackend::OpenGraphics() {
   SetWindowIcon();
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_ShowWindow(window_);
+  FitFrameIntoDesktop(usable);
   SDL_StartTextInput();
   framePending_ = true;
   ShowFrame();
   return true;
+}
+
+void SdlBackend::FitFrameIntoDesktop(const SDL_Rect& usable) {
+  // Once shown, the window manager may tell how large its frame really is: a frame larger than the one
+  // allowed for would push the window off the desktop.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (fullScreen_ || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+  if (left + right <= FrameAllowanceWidth && top + bottom <= FrameAllowanceHeight) return;
+  int width = 0, height = 0, fitWidth = 0, fitHeight = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  InitialWindowSize(0, usable.w, usable.h, left + right, top + bottom, fitWidth, fitHeight);
+  if (fitWidth >= width) return;
+  SDL_SetWindowSize(window_, fitWidth, fitHeight);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlBackend::SetWindowIcon() {

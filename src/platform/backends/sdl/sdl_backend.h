@@ -17,7 +17,7 @@
 struct SdlOptions {
   bool FullScreen = false;  // start in desktop full screen
   bool Mute = false;        // open no audio device (the player's --mute only turns the sound switch off)
-  int Scale = 0;            // window size as a multiple of 640 x 480; 0 fits it to the desktop
+  int Scale = 0;            // window size as a multiple of 640 x 480; 0: the largest 4:3 size that fits
 };
 
 class SdlBackend final : public Backend {
@@ -49,6 +49,7 @@ class SdlBackend final : public Backend {
   void CloseAudio();
   void ShowFrame();
   void SetWindowIcon();
+  void FitFrameIntoDesktop(const SDL_Rect& usable);
   void ToggleFullScreen();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
