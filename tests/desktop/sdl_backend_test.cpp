@@ -88,7 +88,14 @@ TEST_F(SdlBackendTest, OpensAResizableKorvelWindowOnTheSoftwareRenderer) {
   SDL_GetWindowSize(window, &width, &height);
   EXPECT_EQ(width * 3, height * 4);
 
+  // The text mode keeps the window, showing the text screen, until the run closes it.
   SetScreenMode(TextMode);
+  ASSERT_EQ(backend_->Window(), window);
+  SetTextColor(15, 1);
+  ClearScreen();
+  backend_->Present();
+  EXPECT_EQ(ShownPixel(width / 2, height / 2), 0x0000AAu);
+  backend_->CloseWindow();
   EXPECT_EQ(backend_->Window(), nullptr);
 }
 

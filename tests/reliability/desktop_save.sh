@@ -21,7 +21,8 @@ start_virtual_display
 
 # start_game DIR: the game in DIR, with its window found and focused.
 start_game() {
-  (cd "$1" && exec "$game" >"$1.out" 2>"$1.err") &
+  # At 640 x 480, where the panel's pixels are looked for.
+  (cd "$1" && exec "$game" --scale 1 >"$1.out" 2>"$1.err") &
   game_pid=$!
   wait_for_window --onlyvisible --pid "$game_pid" || { fail "no window for the game"; cat "$1.out" "$1.err"; return 1; }
   xdotool windowfocus --sync "$window"

@@ -2,6 +2,7 @@
 // no window re-created for one), which is ample for a 640 x 350 picture and keeps the game small.
 #include "platform/backends/sdl/sdl_backend.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/text_screen_picture.h"
 
 namespace {
 
@@ -47,6 +49,31 @@ bool DisplayIsVisible() {
   return asked != nullptr && std::string_view(asked).find(name) != std::string_view::npos;
 }
 
+// While SDL tries its drivers one after another, the libraries behind them (ALSA, libwayland) print
+// their own complaints on standard error; the game says in one line what a failure means for the player.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) {
+      std::fflush(stderr);
+      ::dup2(nowhere, STDERR_FILENO);
+    }
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlOptions& options)
@@ -66,13 +93,31 @@ SdlBackend::SdlBackend(const SdlOptions& options)
 }
 
 SdlBackend::~SdlBackend() {
+  CloseWindow();
+  if (audioLeft_) {
+    // The sound device goes with the process: SDL_Quit would close it and wait.
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    return;
+  }
   CloseAudio();
-  CloseGraphics();
   SDL_Quit();
 }
 
+void SdlBackend::LeaveAudio() {
+  if (audioDevice_ == 0) return;
+  // Closing the device waits for the sound server to ask for more samples, up to a second or two after
+  // the window has gone; paused, the callback never runs again, and the end of the process closes it.
+  SDL_PauseAudioDevice(audioDevice_, 1);
+  audioLeft_ = true;
+}
+
 void SdlBackend::OpenAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (!TryOpenAudio()) std::fprintf(stderr, "korvel: no sound device; playing silently\n");
+}
+
+bool SdlBackend::TryOpenAudio() {
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = AudioSampleRate;
   wanted.format = AUDIO_S16SYS;
@@ -85,11 +130,12 @@ void SdlBackend::OpenAudio() {
   if (audioDevice_ == 0) {
     // No sound card: the game runs silent, and the core still times every tune.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   StartSynth(synth_, obtained.freq, MonotonicSeconds());
   lastNoteEnd_ = MonotonicSeconds();
   SDL_PauseAudioDevice(audioDevice_, 0);
+  return true;
 }
 
 void SdlBackend::CloseAudio() {
@@ -133,7 +179,12 @@ bool SdlBackend::OpenGraphics() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Why there is no window goes to the terminal; the game itself shows its display message.
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  int videoStarted = 0;
+  {
+    const QuietStandardError quiet;
+    videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (videoStarted != 0) {
     std::fprintf(stderr, "korvel: no window: %s\n", SDL_GetError());
     return false;
   }
@@ -208,6 +259,37 @@ void SdlBackend::SetWindowIcon() {
 }
 
 void SdlBackend::CloseGraphics() {
+  // The window stays, showing the text mode (the farewell) until the run ends.
+  framePending_ = true;
+  ShowFrame();
+}
+
+bool SdlBackend::ShowEnding(double seconds) {
+  if (window_ == nullptr || Screen.Mode != TextMode) return false;
+  // Keys and clicks from before the text showed do not end it.
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  framePending_ = true;
+  ShowFrame();
+  const double until = MonotonicSeconds() + seconds;
+  for (double left = seconds; left > 0; left = until - MonotonicSeconds()) {
+    SDL_Event event;
+    if (!nativeWait_) {
+      if (SDL_PollEvent(&event) == 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, 0.005)));
+        continue;
+      }
+    } else if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(left * 1000)))) == 0) {
+      continue;
+    }
+    if (event.type == SDL_QUIT || event.type == SDL_MOUSEBUTTONDOWN ||
+        (event.type == SDL_KEYDOWN && event.key.repeat == 0))
+      break;
+    if (event.type == SDL_WINDOWEVENT) ShowFrame();
+  }
+  return true;
+}
+
+void SdlBackend::CloseWindow() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) {
@@ -221,11 +303,22 @@ void SdlBackend::CloseGraphics() {
   textureRect_ = {0, 0, 0, 0};
 }
 
+const std::uint8_t (&SdlBackend::PictureShown(std::uint8_t& colorZero))[ScreenHeight][ScreenWidth] {
+  if (Screen.Mode == GraphicsMode) {
+    colorZero = Screen.ColorZeroShownAs;
+    return Screen.Pages[0];
+  }
+  colorZero = 0;
+  PaintTextScreen(textPage_);
+  return textPage_;
+}
+
 void SdlBackend::Present() {
-  // The text mode is printed on the terminal at the end: the window is gone by then.
   if (window_ == nullptr) return;
-  if (!framePending_ && shownColorZero_ == Screen.ColorZeroShownAs &&
-      std::memcmp(shownPage_, Screen.Pages[0], sizeof shownPage_) == 0) {
+  std::uint8_t colorZero = 0;
+  const auto& picture = PictureShown(colorZero);
+  if (!framePending_ && shownColorZero_ == colorZero &&
+      std::memcmp(shownPage_, picture, sizeof shownPage_) == 0) {
     return;
   }
   ShowFrame();
@@ -254,11 +347,13 @@ void SdlBackend::ShowFrame() {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  ScalePicture(Screen.Pages[0], Screen.ColorZeroShownAs, columns_, rows_, static_cast<std::uint32_t*>(pixels),
+  std::uint8_t colorZero = 0;
+  const auto& picture = PictureShown(colorZero);
+  ScalePicture(picture, colorZero, columns_, rows_, static_cast<std::uint32_t*>(pixels),
                pitch / static_cast<int>(sizeof(std::uint32_t)));
   SDL_UnlockTexture(texture_);
-  std::memcpy(shownPage_, Screen.Pages[0], sizeof shownPage_);
-  shownColorZero_ = Screen.ColorZeroShownAs;
+  std::memcpy(shownPage_, picture, sizeof shownPage_);
+  shownColorZero_ = colorZero;
   framePending_ = false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
