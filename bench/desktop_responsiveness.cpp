@@ -95,6 +95,7 @@ class TimingBackend final : public Backend {
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override {
     inner_.TuneQueued(foreground, text, notes);
   }
+  void ShowTitle(std::string_view title) override { inner_.ShowTitle(title); }
 
   std::atomic<double> FirstFrame{0}, OpenStarted{0}, OpenEnded{0};
   std::atomic<bool> Idle{false};  // blocked for a key with none queued
