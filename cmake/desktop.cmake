@@ -29,3 +29,13 @@ set_tests_properties(desktop_window PROPERTIES RESOURCE_LOCK virtual_display SKI
 add_test(NAME desktop_same_picture
   COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/same_picture_check.sh $<TARGET_FILE:korvel> $<TARGET_FILE:korvel-headless>)
 set_tests_properties(desktop_same_picture PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 120)
+
+# The desktop game as a player finds it: the name prompt's close, one game per folder, the icon, the
+# title, a missing sound device, clicks and the farewell (skipped without Xvfb and its tools).
+if(TARGET korvel-x11-close)
+  add_test(NAME desktop_player
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/player_checks.sh $<TARGET_FILE:korvel>
+            $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel-x11-close> ${CMAKE_BINARY_DIR}/icons/64/korvel.png)
+  set_tests_properties(desktop_player PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop
+                       TIMEOUT 240)
+endif()

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -225,6 +226,7 @@ bool SdlBackend::OpenGraphics() {
   nativeWait_ = driver == "x11" || driver == "wayland";
   SDL_SetWindowMinimumSize(window_, 160, 120);
   SetWindowIcon();
+  SetWindowTitle();
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_ShowWindow(window_);
   FitFrameIntoDesktop(usable);
@@ -364,7 +366,28 @@ void SdlBackend::ShowFrame() {
 
 void SdlBackend::ShowTitle(std::string_view title) {
   title_ = title;
-  if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
+  if (window_ != nullptr) SetWindowTitle();
+}
+
+void SdlBackend::SetWindowTitle() {
+  // X11 turns the title into the window's properties by the character type of the locale: in the "C"
+  // locale a title beyond ASCII reaches the window manager garbled or not at all. An ASCII title stays
+  // a plain one, which every tool reads.
+  if (std::all_of(title_.begin(), title_.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    SDL_SetWindowTitle(window_, title_.c_str());
+    return;
+  }
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = current != nullptr ? current : "C";
+  const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+  std::string shown = title_;
+  if (!utf8) {
+    for (std::size_t at = shown.find("\u2014"); at != std::string::npos; at = shown.find("\u2014"))
+      shown.replace(at, std::string_view("\u2014").size(), "-");
+  }
+  SDL_SetWindowTitle(window_, shown.c_str());
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 void SdlBackend::ToggleFullScreen() {

@@ -60,6 +60,7 @@ class SdlBackend final : public Backend {
   // What the window shows: page 0 in the graphics mode, the text screen painted in the text mode.
   const std::uint8_t (&PictureShown(std::uint8_t& colorZero))[ScreenHeight][ScreenWidth];
   void SetWindowIcon();
+  void SetWindowTitle();
   void FitFrameIntoDesktop(const SDL_Rect& usable);
   void ToggleFullScreen();
   void HandleEvent(const SDL_Event& event);
