@@ -356,6 +356,9 @@ int RunSession(double idleSeconds) {
 // fork) their first frame was shown, and their resident memory then.
 [[noreturn]] void FirstFrameChild(double startedAt) {
   const double enteredAt = MonotonicNow();
+  // The game holds its folder's lock file: a folder of its own, not the one the bench was started in.
+  std::error_code failure;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(), failure);
   ResetScreen();
   SdlBackend backend{SdlOptions{}};
   const double backendAt = MonotonicNow();
