@@ -29,6 +29,8 @@ class Backend {
   // A tune's notes were queued (foreground or background); the audio sink plays them.
   virtual void TuneQueued(bool foreground, std::string_view text,
                           const std::vector<ScheduledNote>& notes) = 0;
+  // The title of the window (UTF-8), where the backend has one.
+  virtual void ShowTitle(std::string_view title) { (void)title; }
 };
 
 // The backend in use; set by the entry point before RunProgram.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/draw.h"
+#include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "screens/logo.h"
@@ -35,6 +36,7 @@ constexpr std::string_view NoticeLines[] = {
     "Closing the window saves the scores before the program ends.",
 };
 constexpr std::int16_t NoticeRow = 10;
+constexpr std::int16_t FolderInUseRow = 22;
 
 // Clears everything inside the double frame.
 void BlankPage() { FillBox(4, 4, 633, 344, PageColor); }
@@ -48,7 +50,7 @@ void PrintInstructionLines(std::initializer_list<std::string_view> lines) {
   }
 }
 
-void ShowTitlePage() {
+void DrawTitlePage() {
   SetTextColor(15, PageColor);
   ClearScreen();
   FillBox(0, 0, 639, 349, PageColor);
@@ -62,6 +64,10 @@ void ShowTitlePage() {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }
+}
+
+void ShowTitlePage() {
+  DrawTitlePage();
   WaitAnyKey();
 }
 
@@ -106,6 +112,15 @@ void ShowLayersPage() {
 }
 
 }  // namespace
+
+void ShowFolderInUseTitle() {
+  DrawTitlePage();
+  SetTextColor(14, PageColor);
+  LocateCursor(FolderInUseRow, NoticeColumn);
+  PrintText("Another KORVEL game is running in this folder; this one ends here.", false);
+  SetTextColor(15, PageColor);
+  WaitAnyKey();
+}
 
 void ShowTitleScreen() {
   ShowTitlePage();

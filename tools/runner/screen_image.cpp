@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "platform/cp437.h"
-#include "platform/font.h"
 #include "platform/screen.h"
+#include "platform/text_screen_picture.h"
 
 namespace {
 
@@ -38,18 +38,11 @@ std::vector<std::uint8_t> ScreenRgb() {
     }
     return rgb;
   }
-  for (int row = 0; row < TextRows; ++row) {
-    for (int column = 0; column < TextColumns; ++column) {
-      const TextCell& cell = Screen.Text[row][column];
-      for (int line = 0; line < CharHeight; ++line) {
-        const std::uint8_t bits = Font8x14[cell.Character][line];
-        for (int bit = 0; bit < CharWidth; ++bit) {
-          const bool lit = (bits & (0x80 >> bit)) != 0;
-          const int x = column * CharWidth + bit, y = row * CharHeight + line;
-          PutRgb(&rgb[(static_cast<std::size_t>(y) * ScreenWidth + x) * 3],
-                 EgaRgb(lit ? cell.Foreground : cell.Background));
-        }
-      }
+  static std::uint8_t page[ScreenHeight][ScreenWidth];
+  PaintTextScreen(page);
+  for (int y = 0; y < ScreenHeight; ++y) {
+    for (int x = 0; x < ScreenWidth; ++x) {
+      PutRgb(&rgb[(static_cast<std::size_t>(y) * ScreenWidth + x) * 3], EgaRgb(page[y][x]));
     }
   }
   return rgb;
