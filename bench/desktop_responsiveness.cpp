@@ -96,6 +96,7 @@ class TimingBackend final : public Backend {
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override {
     inner_.TuneQueued(foreground, text, notes);
   }
+  void ShowTitle(std::string_view title) override { inner_.ShowTitle(title); }
 
   std::atomic<double> FirstFrame{0}, OpenStarted{0}, OpenEnded{0};
   std::atomic<bool> Idle{false};  // blocked for a key with none queued
@@ -353,6 +354,9 @@ int RunSession(double idleSeconds) {
 // fork) their first frame was shown, and their resident memory then.
 [[noreturn]] void FirstFrameChild(double startedAt) {
   const double enteredAt = MonotonicNow();
+  // The game holds its folder's lock file: a folder of its own, not the one the bench was started in.
+  std::error_code failure;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(), failure);
   ResetProgramState();
   SdlBackend backend{SdlOptions{}};
   const double backendAt = MonotonicNow();

@@ -15,7 +15,7 @@ set_tests_properties(random_play_short PROPERTIES LABELS play TIMEOUT 600)
 
 # A probe program that the desktop checks drive under the virtual display.
 add_executable(korvel-desktop-probe tests/platform/backends/sdl/probe/desktop_probe.cpp)
-target_link_libraries(korvel-desktop-probe PRIVATE korvel_sdl)
+target_link_libraries(korvel-desktop-probe PRIVATE korvel_game korvel_sdl)
 
 # The close button of a window manager, which Xvfb has none of: a sender of WM_DELETE_WINDOW
 # (xdotool can only destroy a window or kill its client).
@@ -39,6 +39,16 @@ set_tests_properties(desktop_window PROPERTIES RESOURCE_LOCK virtual_display SKI
 add_test(NAME desktop_same_picture
   COMMAND ${CMAKE_SOURCE_DIR}/tests/platform/backends/sdl/same_picture_check.sh $<TARGET_FILE:korvel> $<TARGET_FILE:korvel-headless>)
 set_tests_properties(desktop_same_picture PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 120)
+
+# The desktop game as a player finds it: the name prompt's close, one game per folder, the icon, the
+# title, a missing sound device, clicks and the farewell.
+if(TARGET korvel-x11-close)
+  add_test(NAME desktop_player
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/platform/backends/sdl/player_checks.sh $<TARGET_FILE:korvel>
+            $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel-x11-close> ${CMAKE_BINARY_DIR}/icons/64/korvel.png)
+  set_tests_properties(desktop_player PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop
+                       TIMEOUT 240)
+endif()
 
 # The window options of the real game.
 add_test(NAME command_line_window

@@ -9,3 +9,14 @@ target_link_libraries(korvel_sdl PUBLIC korvel_platform PkgConfig::SDL2 PRIVATE 
 
 add_executable(korvel src/main.cpp)
 target_link_libraries(korvel PRIVATE korvel_game korvel_sdl)
+
+# The window shows the game's icon as its own, drawn at build time and compiled into the backend.
+set(KORVEL_WINDOW_ICON_SOURCE ${CMAKE_BINARY_DIR}/generated/window_icon.cpp)
+add_custom_command(
+  OUTPUT ${KORVEL_WINDOW_ICON_SOURCE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND korvel-icon --source ${KORVEL_WINDOW_ICON_SOURCE} 64
+  DEPENDS korvel-icon
+  COMMENT "Drawing the window's icon"
+  VERBATIM)
+target_sources(korvel_sdl PRIVATE ${KORVEL_WINDOW_ICON_SOURCE})

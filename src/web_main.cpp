@@ -11,6 +11,7 @@
 #include "platform/backends/web/web_backend.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -73,7 +74,7 @@ int main() {
     LocateCursor(23, 1);
     PrintText("Any key to play again", false);
     try {
-      WaitKey();
+      WaitKey(PressAsAnyKey);
     } catch (const ProgramEnded&) {
       return 0;
     }

@@ -9,6 +9,7 @@
 #include "game/difficulty.h"
 #include "game/events.h"
 #include "game/panel.h"
+#include "game/pointer_keys.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -41,6 +42,7 @@ void ShowOtherLayer(std::int16_t step) {
   SetTextColor(7);
   ShowLayerLine();
   SetTextColor(15);
+  ShowWindowTitle();
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void AfterGame() {
   // The dirge of a lost game is heard to its end; keys typed meanwhile stay queued.
   if (GameState.Lives == 0) WaitForQuietSpeaker();
   for (;;) {
-    const KeyString key = WaitKey();
+    const KeyString key = WaitKey(PointerKeysAtPlayAgain);
     SetTextColor(15);
     if (key.size() == 1) {
       const char typed = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));

@@ -6,6 +6,7 @@
 
 #include "maze/maze_model.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_panel.h"
@@ -27,7 +28,8 @@ TurnOutcome AskQuit() {
   DrawMessageBox(QuestionFrameColor);
   LocateCursor(13, 22);
   PrintText("Are you sure? \xDB", false);
-  const KeyString key = WaitKey();
+  // A click is an answer too, and no "Y": the game goes on.
+  const KeyString key = WaitKey(PressAsAnyKey);
   CopyPage(1, 0);
   if (!key.empty() && std::toupper(static_cast<unsigned char>(key[0])) == 'Y') {
     GameState.Score = 0;

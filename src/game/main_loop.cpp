@@ -6,9 +6,11 @@
 #include "game/after_game.h"
 #include "game/command_keys.h"
 #include "game/panel.h"
+#include "game/pointer_keys.h"
 #include "game/turn_outcome.h"
 #include "platform/clock.h"
 #include "platform/end.h"
+#include "platform/folder_lock.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -22,6 +24,8 @@ StartupSettingsData StartupSettings;
 namespace {
 
 constexpr const char* DefaultScoreFileName = "KORVEL.SCO";
+// Beside the score file; only one game at a time may hold it.
+constexpr const char* FolderLockName = "KORVEL.SCO.lock";
 
 constexpr const char* GraphicsErrorLines[] = {
     "This program requires either EGA or VGA in order to operate correctly.",
@@ -34,6 +38,19 @@ constexpr const char* GraphicsErrorLines[] = {
 // would overwrite the file with an empty table.
 void EndOnClose() { EndProgram(); }
 
+[[noreturn]] void EndFolderInUse() {
+  EndProgramFailed("another KORVEL game is running in " + CurrentFolder() +
+                   "; this one ends without touching its scores");
+}
+
+// A second game in a folder would save over the first one's table: it says so and ends, leaving the
+// score file to the game that holds the folder.
+[[noreturn]] void ShowFolderInUse() {
+  SetCloseHandler(EndFolderInUse);
+  ShowFolderInUseTitle();
+  EndFolderInUse();
+}
+
 }  // namespace
 
 void SaveAndEnd() {
@@ -44,6 +61,7 @@ void SaveAndEnd() {
 void RunProgram() {
   SetCloseHandler(EndOnClose);
   if (!SetScreenMode(GraphicsMode)) ShowGraphicsError();
+  if (LockScoreFolder(FolderLockName) == FolderLock::InUse) ShowFolderInUse();
   ShowTitleScreen();
   GameState.Difficulty = 0;
   GameState.SoundOn = StartupSettings.SoundOn;
@@ -66,13 +84,14 @@ void RunProgram() {
 void ShowGraphicsError() {
   ClearScreen();
   for (const char* line : GraphicsErrorLines) PrintText(line, true);
-  EndProgram();
+  // The game could not be played: whoever started it learns so from the exit status too.
+  EndProgramFailed();
 }
 
 void PlayTurns() {
   for (;;) {
     ShowStatus();
-    switch (HandleKey(WaitKey())) {
+    switch (HandleKey(WaitKey(PointerKeysAtTurn))) {
       case NextTurn:
         break;
       case NewGame:

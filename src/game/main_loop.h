@@ -10,7 +10,7 @@ extern StartupSettingsData StartupSettings;
 
 // The main procedure; ends inside EndProgram.
 [[noreturn]] void RunProgram();
-// The three-line message for a display without the graphics mode, then the end.
+// The three-line message for a display without the graphics mode, then the end with status 1.
 [[noreturn]] void ShowGraphicsError();
 // The turns of one game (a digit key's new game included); returns when the game has ended.
 void PlayTurns();

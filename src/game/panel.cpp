@@ -11,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "platform/window_title.h"
 #include "scores/score_panel.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
@@ -88,6 +89,17 @@ void ShowStatus() {
   ShowScorePanel();
   GameState.DiedThisMove = 0;
   ShowLivesLine();
+  ShowWindowTitle();
+}
+
+void ShowWindowTitle() {
+  if (GameState.Difficulty <= 6) {
+    SetWindowTitle("KORVEL");
+    return;
+  }
+  SetWindowTitle("KORVEL \u2014 difficulty " + std::to_string(GameState.Difficulty) + ", layer " +
+                 std::to_string(GameState.CurrentLayer + 1) + "/" +
+                 std::to_string(GameState.DeepestLayer + 1));
 }
 
 void ShowLivesLine() {

@@ -2,6 +2,7 @@
 #include "game/program_reset.h"
 
 #include "maze/maze_model.h"
+#include "platform/folder_lock.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
@@ -9,6 +10,7 @@
 #include "shared/game_state.h"
 
 void ResetProgramState() {
+  ReleaseScoreFolder();
   ResetGameState();
   ResetScreen();
   ResetSpeaker();

@@ -26,13 +26,29 @@ DrawingRect FitDrawingRect(int outputWidth, int outputHeight) {
   return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-void InitialWindowSize(int scale, int usableWidth, int usableHeight, int& width, int& height) {
-  if (scale <= 0) {
-    scale = 1;
-    while (640 * (scale + 1) * 20 <= usableWidth * 19 && 480 * (scale + 1) * 20 <= usableHeight * 19) ++scale;
+bool ScreenPixelAt(const DrawingRect& rect, double outputX, double outputY, int& x, int& y) {
+  if (rect.Width <= 0 || rect.Height <= 0) return false;
+  const double across = (outputX - rect.X) / rect.Width;
+  const double down = (outputY - rect.Y) / rect.Height;
+  if (across < 0 || across >= 1 || down < 0 || down >= 1) return false;
+  x = std::min(static_cast<int>(across * ScreenWidth), ScreenWidth - 1);
+  y = std::min(static_cast<int>(down * ScreenHeight), ScreenHeight - 1);
+  return true;
+}
+
+bool InitialWindowSize(int scale, int usableWidth, int usableHeight, int frameWidth, int frameHeight,
+                       int& width, int& height) {
+  const int roomWidth = usableWidth - frameWidth;
+  const int roomHeight = usableHeight - frameHeight;
+  if (scale > 0 && 640 * scale <= roomWidth && 480 * scale <= roomHeight) {
+    width = 640 * scale;
+    height = 480 * scale;
+    return false;
   }
-  width = 640 * scale;
-  height = 480 * scale;
+  // A width in fours keeps the height a whole 3/4 of it.
+  width = std::max(160, std::min(roomWidth, roomHeight * 4 / 3) / 4 * 4);
+  height = width * 3 / 4;
+  return scale > 0;
 }
 
 AxisSamples SampleAxis(int pictureLength, int outputLength) {
@@ -100,16 +116,6 @@ void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::ui
           0xFF000000u | Blend(blendedRow[columns.First[x]], blendedRow[columns.Second[x]], columns.Weight[x]);
     }
   }
-}
-
-bool PicturePixel(const DrawingRect& rect, double outputX, double outputY, int& x, int& y) {
-  if (rect.Width <= 0 || rect.Height <= 0) return false;
-  const double column = std::floor((outputX - rect.X) * ScreenWidth / rect.Width);
-  const double row = std::floor((outputY - rect.Y) * ScreenHeight / rect.Height);
-  if (!(column >= 0 && column < ScreenWidth && row >= 0 && row < ScreenHeight)) return false;
-  x = static_cast<int>(column);
-  y = static_cast<int>(row);
-  return true;
 }
 
 OutputRows RowsShowing(const AxisSamples& rows, int firstPictureRow, int lastPictureRow) {

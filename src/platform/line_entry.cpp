@@ -3,12 +3,16 @@
 #include "platform/line_entry.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
 namespace {
+
+// The line of the entry in progress, so that a close request in the middle of it can keep what was typed.
+std::string Typing;
 
 constexpr char EnterKey = 13;
 constexpr char BackspaceKey = 8;
@@ -18,12 +22,13 @@ bool Printable(unsigned char character) { return character >= 32 && character !=
 
 // Reads keys until Enter, echoing what is taken; returns the line as typed.
 std::string EditLine(int maxLength, std::string_view refuse) {
-  std::string line;
+  Typing.clear();
+  std::string& line = Typing;
   for (;;) {
     const KeyString key = WaitKey();
     if (key.size() != 1) continue;  // extended keys have no meaning here
     const char character = key[0];
-    if (character == EnterKey) return line;
+    if (character == EnterKey) return std::exchange(line, {});
     if (character == BackspaceKey) {
       if (line.empty()) continue;
       line.pop_back();
@@ -43,6 +48,8 @@ std::string EditLine(int maxLength, std::string_view refuse) {
 }
 
 }  // namespace
+
+std::string_view LineBeingTyped() { return Typing; }
 
 std::string InputText(std::string_view prompt) {
   PrintText(prompt, false);

@@ -8,3 +8,5 @@ std::string InputText(std::string_view prompt);
 // Line entry without a prompt; returns the line exactly. keepRow leaves the cursor on its row.
 // maxLength limits the characters taken (0: up to the end of the row); refuse lists characters not taken.
 std::string InputLine(bool keepRow, int maxLength = 0, std::string_view refuse = {});
+// The line of the entry in progress as typed so far; empty when no entry is in progress.
+std::string_view LineBeingTyped();

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/account_name.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/line_entry.h"
 #include "platform/screen.h"
@@ -20,6 +23,33 @@ namespace {
 
 // The file format cannot hold a double quote inside a name, and a byte 1A would end the file's data.
 constexpr std::string_view RefusedInNames = "\"\x1A";
+
+// The game being named: where it goes in the table, and the close handler the name entry stands in
+// front of while it waits.
+int PendingPlace = -1;
+void (*CloseAfterNaming)() = nullptr;
+
+void EnterGame(int place, std::string name) {
+  MakeRoomAt(place);
+  ScoreEntry& entry = ScoreTable.Entries[place];
+  entry.Name = std::move(name);
+  entry.Difficulty = GameState.Difficulty;
+  const std::int16_t score = GameState.Score;
+  entry.Score = GameState.LastGameWon == 1 ? static_cast<std::int16_t>(-score) : score;
+  entry.Date = TodayDate();
+  if (ScoreTable.EntryCount < ScoreEntries) ++ScoreTable.EntryCount;
+}
+
+// A close request while the name is asked: the game was counted as won or lost already, so it is
+// entered too, under what was typed so far, and then the close goes on as it would have.
+void RecordOnClose() {
+  SetCloseHandler(CloseAfterNaming);
+  if (PendingPlace >= 0) {
+    const std::string typed(LineBeingTyped());
+    EnterGame(std::exchange(PendingPlace, -1), typed.empty() ? UnnamedPlayer() : typed);
+  }
+  RequestClose();
+}
 
 std::string AskName() {
   std::string name;
@@ -90,16 +120,36 @@ void RecordGame() {
   const ScoreEntry& lowest = ScoreTable.Entries[ScoreEntries - 1];
   if (!IsEmptyEntry(lowest) && ScoreMagnitude(lowest.Score) > score) return;
 
-  // The name is asked before the table changes, so that a save during the entry (the window
-  // closed) never writes a half-made entry.
-  std::string name = AskName();
-  MakeRoomAt(place);
-  ScoreEntry& entry = ScoreTable.Entries[place];
-  entry.Name = std::move(name);
-  entry.Difficulty = GameState.Difficulty;
-  entry.Score = GameState.LastGameWon == 1 ? static_cast<std::int16_t>(-score) : score;
-  entry.Date = TodayDate();
-  if (ScoreTable.EntryCount < ScoreEntries) ++ScoreTable.EntryCount;
+  // The name is asked before the table changes, so that a save during the entry never writes a
+  // half-made entry: a close request enters the game whole instead.
+  PendingPlace = place;
+  CloseAfterNaming = CloseHandler();
+  SetCloseHandler(RecordOnClose);
+  std::string name;
+  try {
+    name = AskName();
+  } catch (...) {
+    SetCloseHandler(CloseAfterNaming);
+    PendingPlace = -1;
+    throw;
+  }
+  SetCloseHandler(CloseAfterNaming);
+  PendingPlace = -1;
+  EnterGame(place, std::move(name));
+}
+
+std::string UnnamedPlayer() {
+  // The account name as the name entry would have taken it: code page 437, nothing it refuses.
+  const std::string account = AccountName();
+  std::string name;
+  for (std::size_t at = 0; at < account.size() && static_cast<int>(name.size()) < LongestName;) {
+    const int character = UnicodeToCp437(DecodeUtf8(account, at));
+    if (character < 32 || character == 127 ||
+        RefusedInNames.find(static_cast<char>(character)) != std::string_view::npos)
+      continue;
+    name += static_cast<char>(character);
+  }
+  return name.empty() ? "Player" : name;
 }
 
 void ShowScoresNotSaved(bool waitForKey) {

@@ -11,6 +11,8 @@
 #include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
+#include "scores/score_backup.h"
 #include "scores/score_export.h"
 #include "scores/score_file.h"
 #include "scores/score_merge.h"
@@ -70,6 +72,24 @@ ScreenStep ChangeScoreFile() {
   return IsEmptyEntry(ScoreTable.Entries[0]) ? LeaveScreen : RedrawScreen;
 }
 
+// Row 23: the table could not be kept as NAME.bak, so the command that would change it is not done.
+void ShowBackupNotWritten() {
+  SetTextColor(12);
+  LocateCursor(23, PanelColumn);
+  PrintText("Backup not written", false);
+  SetTextColor(15);
+  WaitAnyKey();
+  LocateCursor(23, PanelColumn);
+  PrintText("                     ", false);
+}
+
+bool CanRead(const std::string& name) {
+  TextFile file;
+  if (!OpenForReading(file, name)) return false;
+  CloseFile(file);
+  return true;
+}
+
 ScreenStep MergeScoreFile() {
   ClearPanel();
   ShowPresentFileName();
@@ -78,12 +98,23 @@ ScreenStep MergeScoreFile() {
   PrintText("Merge from file ", true);
   GameState.MergeFileName = AskFileName();
   SetTextColor(15);
-  MergeScores();
+  // Only a merge that will happen replaces the backup: a mistyped name keeps the one from before.
+  if (CanRead(GameState.MergeFileName)) {
+    if (BackUpScores()) {
+      MergeScores();
+    } else {
+      ShowBackupNotWritten();
+    }
+  }
   CopyPage(1, 0);
   return RedrawScreen;
 }
 
 ScreenStep DeleteAllScores() {
+  if (!BackUpScores()) {
+    ShowBackupNotWritten();
+    return WaitOnScreen;
+  }
   ClearScores();
   CopyPage(1, 0);
   ErasePanelLine(4, true);

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/draw.h"
+#include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "screens/logo.h"
@@ -34,6 +35,7 @@ constexpr std::string_view NoticeLines[] = {
     "",
 };
 constexpr std::int16_t NoticeRow = 10;
+constexpr std::int16_t FolderInUseRow = 22;
 
 // Clears everything inside the double frame.
 void BlankPage() { FillBox(4, 4, 633, 344, PageColor); }
@@ -47,7 +49,7 @@ void PrintInstructionLines(std::initializer_list<std::string_view> lines) {
   }
 }
 
-void ShowTitlePage() {
+void DrawTitlePage() {
   SetTextColor(15, PageColor);
   ClearScreen();
   FillBox(0, 0, 639, 349, PageColor);
@@ -65,6 +67,10 @@ void ShowTitlePage() {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }
+}
+
+void ShowTitlePage() {
+  DrawTitlePage();
   WaitAnyKey();
 }
 
@@ -109,6 +115,15 @@ void ShowLayersPage() {
 }
 
 }  // namespace
+
+void ShowFolderInUseTitle() {
+  DrawTitlePage();
+  SetTextColor(14, PageColor);
+  LocateCursor(FolderInUseRow, NoticeColumn);
+  PrintText("Another KORVEL game is running in this folder; this one ends here.", false);
+  SetTextColor(15, PageColor);
+  WaitAnyKey();
+}
 
 void ShowTitleScreen() {
   ShowTitlePage();

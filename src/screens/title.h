@@ -3,3 +3,5 @@
 
 // The title page and the two instruction pages.
 void ShowTitleScreen();
+// The title page saying that another game holds this folder, until a key.
+void ShowFolderInUseTitle();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/draw.h"
+#include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -50,8 +51,8 @@ KeyString WaitAnyKey() {
   const std::int16_t column = TextColumn();
   LocateCursor(PromptRow, PromptColumn);
   PrintText("Any key to go on \xDB", false);
-  // The platform's wait reads keys until one comes, without spinning the processor.
-  KeyString key = WaitKey();
+  // The platform's wait reads keys until one comes, without spinning the processor; a click is a key.
+  KeyString key = WaitKey(PressAsAnyKey);
   LocateCursor(PromptRow, PromptColumn);
   PrintText(std::string(20, ' '), false);
   LocateCursor(row, column);

@@ -35,5 +35,5 @@ void ClearPanel();
 void DrawMessageBox(std::int16_t frameColor);
 // A paragraph word-wrapped into the panel; first 1 starts at row 1, else one blank row down.
 void PrintPanelText(std::int16_t first, std::string_view text);
-// "Any key to go on" at row 24, column 60; returns the key.
+// "Any key to go on" at row 24, column 60; returns the key (Enter for a click).
 KeyString WaitAnyKey();

@@ -74,7 +74,7 @@ TEST(LoopHeadlessTest, WithoutGraphicsTheMessageShowsAndTheRunEnds) {
   ScriptRunOptions options;
   options.NoGraphics = true;
   const ScriptRun run = RunScript(PastTheTitle, options);
-  EXPECT_EQ(run.Status, RunEnded) << run.Error;
+  EXPECT_EQ(run.Status, RunFailed) << run.Error;
   EXPECT_EQ(TextModeTextAt(1, 1, 70),
             "This program requires either EGA or VGA in order to operate correctly.");
   EXPECT_EQ(TextModeTextAt(2, 1, 71),

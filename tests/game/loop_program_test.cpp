@@ -71,7 +71,13 @@ class ProgramTest : public LoopTest {
 TEST_F(ProgramTest, WithoutGraphicsTheMessageShowsAndTheRunEnds) {
   ResetScreen();  // the text mode the program starts in
   platform_.backend.GraphicsAvailable = false;
-  EXPECT_THROW(RunProgram(), ProgramEnded);
+  int status = -1;
+  try {
+    RunProgram();
+  } catch (const ProgramEnded& end) {
+    status = end.Status;
+  }
+  EXPECT_EQ(status, 1);  // a failure, not a normal end
   EXPECT_EQ(Screen.Mode, TextMode);
   EXPECT_EQ(TextModeTextAt(1, 1, 71),
             "This program requires either EGA or VGA in order to operate correctly. ");

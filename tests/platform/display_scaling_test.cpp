@@ -38,21 +38,67 @@ TEST(DrawingRect, KeepsFourToThreeCentredAndLetterboxed) {
   }
 }
 
-TEST(InitialWindow, IsTheLargestWholeMultipleThatFitsOrTheAskedScale) {
+TEST(ScreenPixel, APointOfTheDrawingRectangleIsTheScreenPixelShownThere) {
+  const DrawingRect native{0, 0, 640, 480}, wide{180, 0, 640, 480}, large{0, 0, 1240, 930};
+  const struct {
+    DrawingRect Rect;
+    double X, Y;
+    bool Inside;
+    int ScreenX, ScreenY;
+  } cases[] = {
+      {native, 0, 0, true, 0, 0},
+      {native, 639.5, 479.5, true, 639, 349},
+      {native, 320.5, 240.5, true, 320, 175},
+      {native, 640, 100, false, 0, 0},
+      {native, -0.5, 100, false, 0, 0},
+      {wide, 179.5, 10, false, 0, 0},
+      {wide, 180.5, 0.5, true, 0, 0},
+      {wide, 819.5, 479.5, true, 639, 349},
+      {wide, 820.5, 10, false, 0, 0},
+      {large, 1239.5, 929.5, true, 639, 349},
+      {large, 620, 465, true, 320, 175},
+      {DrawingRect{0, 0, 0, 0}, 0, 0, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    int x = 0, y = 0;
+    EXPECT_EQ(ScreenPixelAt(c.Rect, c.X, c.Y, x, y), c.Inside) << c.X << "," << c.Y;
+    if (!c.Inside) continue;
+    EXPECT_EQ(x, c.ScreenX) << c.X << "," << c.Y;
+    EXPECT_EQ(y, c.ScreenY) << c.X << "," << c.Y;
+  }
+}
+
+TEST(InitialWindow, IsTheLargestFourToThreeSizeThatFitsWithItsFrameOrTheAskedScale) {
   struct Case {
-    int Scale, UsableWidth, UsableHeight, Width, Height;
+    int Scale, UsableWidth, UsableHeight, FrameWidth, FrameHeight, Width, Height;
+    bool Held;
   };
   const Case cases[] = {
-      {0, 1280, 1024, 640, 480}, {0, 1920, 1040, 1280, 960}, {0, 3840, 2100, 2560, 1920},
-      {0, 800, 600, 640, 480},   {0, 320, 200, 640, 480},    {3, 1280, 1024, 1920, 1440},
-      {1, 3840, 2160, 640, 480},
+      // With the frame a window manager commonly draws (40 x 60): a 1280 x 1024 desktop gives 1240 x 930.
+      {0, 1280, 1024, 40, 60, 1240, 930, false},
+      {0, 1920, 1040, 40, 60, 1304, 978, false},
+      {0, 1280, 1024, 0, 0, 1280, 960, false},
+      {0, 800, 600, 2, 26, 764, 573, false},
+      {0, 320, 200, 40, 60, 184, 138, false},
+      {0, 100, 100, 40, 60, 160, 120, false},  // never smaller than the window's least size
+      {1, 1280, 1024, 40, 60, 640, 480, false},
+      {2, 1920, 1080, 40, 60, 1280, 960, false},
+      {3, 3840, 2160, 40, 60, 1920, 1440, false},
+      // A scale larger than the desktop is held to what fits.
+      {2, 1280, 1024, 40, 60, 1240, 930, true},
+      {16, 1280, 1024, 40, 60, 1240, 930, true},
+      {16, 3840, 2160, 0, 0, 2880, 2160, true},
   };
   for (const Case& c : cases) {
     int width = 0;
     int height = 0;
-    InitialWindowSize(c.Scale, c.UsableWidth, c.UsableHeight, width, height);
+    EXPECT_EQ(
+        InitialWindowSize(c.Scale, c.UsableWidth, c.UsableHeight, c.FrameWidth, c.FrameHeight, width, height),
+        c.Held)
+        << c.Scale << " " << c.UsableWidth << "x" << c.UsableHeight;
     EXPECT_EQ(width, c.Width) << c.Scale << " " << c.UsableWidth << "x" << c.UsableHeight;
     EXPECT_EQ(height, c.Height) << c.Scale << " " << c.UsableWidth << "x" << c.UsableHeight;
+    EXPECT_EQ(width * 3, height * 4);
   }
 }
 
@@ -179,34 +225,6 @@ TEST_F(ScalerTest, PaintingSomeRowsPaintsExactlyThoseAsAWholePaintingWould) {
   }
   const OutputRows none = RowsShowing(rows, 400, 410);
   EXPECT_EQ(none.From, none.To);
-}
-
-TEST(PicturePixel, FindsTheScreenPixelUnderAnOutputPixel) {
-  struct Case {
-    DrawingRect Rect;
-    double X, Y;
-    bool Inside;
-    int ScreenX, ScreenY;
-  };
-  const Case cases[] = {
-      {{0, 0, 640, 350}, 0.5, 0.5, true, 0, 0},
-      {{0, 0, 640, 350}, 639.5, 349.5, true, 639, 349},
-      {{240, 0, 1440, 1080}, 240.5, 0.5, true, 0, 0},  // the bars left and right are outside
-      {{240, 0, 1440, 1080}, 239.5, 500.0, false, 0, 0},
-      {{240, 0, 1440, 1080}, 1680.5, 500.0, false, 0, 0},
-      {{240, 0, 1440, 1080}, 240 + 1440 / 2.0, 540.5, true, 320, 175},
-      {{0, 110, 640, 480}, 100.5, 109.5, false, 0, 0},  // above the picture
-      {{0, 110, 640, 480}, 100.5, 110 + 479.5, true, 100, 349},
-      {{0, 0, 0, 0}, 0.5, 0.5, false, 0, 0},
-  };
-  for (const Case& c : cases) {
-    int x = -1, y = -1;
-    EXPECT_EQ(PicturePixel(c.Rect, c.X, c.Y, x, y), c.Inside) << c.X << "," << c.Y;
-    if (c.Inside) {
-      EXPECT_EQ(x, c.ScreenX) << c.X;
-      EXPECT_EQ(y, c.ScreenY) << c.Y;
-    }
-  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ ProgramRun GameDirectory::RunGame(const std::string& script, bool asNobody, cons
   ProgramOptions options;
   options.AsNobody = asNobody && RunningAsRoot();
   if (options.AsNobody) {
-    for (const std::string& name : GameFiles())
+    for (const std::string& name : DirectoryNames(Game))
       if (name != keepOwner) ::chown((Game / name).c_str(), NobodyId, NobodyId);
   }
   ProgramRun run =
@@ -30,6 +30,12 @@ ProgramRun GameDirectory::RunGame(const std::string& script, bool asNobody, cons
                       {"--dir", Game.string(), "--end-state", Out("end.json"), "--keys", script}, options);
   cannotDrop_ = options.AsNobody && (run.ExitStatus == 126 || run.ExitStatus == 127);
   return run;
+}
+
+std::vector<std::string> GameDirectory::GameFiles() const {
+  std::vector<std::string> names = DirectoryNames(Game);
+  std::erase(names, std::string(FolderLockFile));
+  return names;
 }
 
 nlohmann::json GameDirectory::State(const std::string& name) const {

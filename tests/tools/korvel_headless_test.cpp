@@ -88,6 +88,17 @@ TEST_F(KorvelHeadless, AScriptUsedUpEndsWithStatusThreeAndItsFiles) {
   EXPECT_EQ(wav.size() % 2, 0u);
 }
 
+// Why the run ended is said in one line; the game's own end says nothing.
+TEST_F(KorvelHeadless, EachEndOfAScriptIsSaidInOneLine) {
+  EXPECT_EQ(Run("--keys 'Space'"), 3);
+  EXPECT_EQ(Errors_, "korvel-headless: script ended while the game waits for a key\n");
+  // Past the title, F3 and y end the game and N leaves the program; a close needs no key after it.
+  EXPECT_EQ(Run("--keys 'Space Space Space F3 y n'"), 0);
+  EXPECT_EQ(Errors_, "");
+  EXPECT_EQ(Run("--keys 'Space Space Space close'"), 0);
+  EXPECT_EQ(Errors_, "");
+}
+
 TEST_F(KorvelHeadless, ScriptsComeFromFilesStdinOrTheCommandLine) {
   std::ofstream(Dir_ / "script.txt") << "# the title screen\nshot:a.png\n";
   EXPECT_EQ(Run("script.txt --end-state file.json"), 3) << Errors_;
@@ -99,7 +110,9 @@ TEST_F(KorvelHeadless, ScriptsComeFromFilesStdinOrTheCommandLine) {
 }
 
 TEST_F(KorvelHeadless, WithoutGraphicsTheProgramEndsWithItsMessage) {
-  ASSERT_EQ(Run("--no-graphics --keys '' --end-text end.txt --end-state end.json"), 0) << Errors_;
+  // A game that cannot be played ends as a failure, with the end files all the same.
+  ASSERT_EQ(Run("--no-graphics --keys '' --end-text end.txt --end-state end.json"), 1) << Errors_;
+  EXPECT_EQ(Errors_, "");
   const std::string text = ReadWholeFile(Dir_ / "end.txt");
   ASSERT_EQ(text.size(), 25u * 81);
   EXPECT_EQ(text.substr(0, 81), "This program requires either EGA or VGA in order to operate correctly." +
@@ -127,7 +140,7 @@ TEST(RunScript, RunsTheProgramInThisProcessAndLeavesItsState) {
   ScriptRunOptions options;
   options.NoGraphics = true;
   const ScriptRun noGraphics = RunScript("", options);
-  EXPECT_EQ(noGraphics.Status, RunEnded);
+  EXPECT_EQ(noGraphics.Status, RunFailed);
   EXPECT_EQ(TextModeTextAt(2, 1, 17), "You appear to be ");
   EXPECT_NE(noGraphics.Dir, run.Dir);
 }

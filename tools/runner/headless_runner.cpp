@@ -11,6 +11,7 @@
 #include "game/program_reset.h"
 #include "platform/backend.h"
 #include "platform/end.h"
+#include "platform/folder_lock.h"
 #include "runner/screen_image.h"
 #include "runner/script_parser.h"
 #include "runner/sound_output.h"
@@ -145,8 +146,11 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     RunProgram();
   } catch (const ProgramEnded& end) {
     status = end.Status;
-  } catch (const HeadlessScriptEnd&) {
+    error = end.Message;
+  } catch (const HeadlessScriptEnd& end) {
     status = RunScriptUsedUp;
+    error = end.Idle ? "script ended, and the game went on for 60 s without waiting for a key"
+                     : "script ended while the game waits for a key";
   } catch (const HeadlessDirectiveFailed& failed) {
     error = failed.Message;
     return RunUsageError;
@@ -154,6 +158,8 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     error = std::string("the program stopped: ") + unexpected.what();
     status = RunFailed;
   }
+  // A later run in this process may use the same folder.
+  ReleaseScoreFolder();
   std::string writeError;
   if (!WriteEndFiles(options, guard.Saved, backend, writeError)) {
     error = writeError;

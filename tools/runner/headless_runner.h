@@ -8,7 +8,8 @@
 
 // Exit statuses of a headless run.
 constexpr int RunEnded = 0;         // the program ended
-constexpr int RunFailed = 1;        // the program stopped on an unexpected error
+constexpr int RunFailed = 1;        // the program could not be played (no graphics mode, its folder in
+                                    // use by another game), or stopped on an unexpected error
 constexpr int RunUsageError = 2;    // a bad option, script or output file; no end files
 constexpr int RunScriptUsedUp = 3;  // the script ran out while the program waited for a key
 
@@ -25,7 +26,7 @@ struct HeadlessOptions {
 
 // Reads MM-DD-YYYY; false unless it is a real date.
 bool ParseDate(std::string_view text, int& month, int& day, int& year);
-// Runs the program with the script; returns the exit status and, for 1 and 2, a message in error.
+// Runs the program with the script; returns the exit status and, for 1, 2 and 3, a message in error.
 int RunHeadless(const HeadlessOptions& options, std::string& error);
 // The backend of the last run; it stays installed so the state after a run can be examined.
 HeadlessBackend* LastHeadlessBackend();

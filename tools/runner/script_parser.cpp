@@ -1,5 +1,5 @@
-// The key script: tokens separated by white space, # comments, "texts", [ type-ahead ] groups and
-// the wait:, shot: and state: directives.
+// The key script: tokens separated by white space, # comments, "texts", [ type-ahead ] groups, the
+// wait:, shot: and state: directives, pointer presses and the close request.
 #include "runner/script_parser.h"
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/pointer.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ const std::vector<NamedKeyEntry>& KeyNames() {
         {"backspace", "\b"},
         {"tab", "\t"},
         {"space", " "},
+        {"quote", "\""},
         {"f11", ExtendedKey(ScanF11)},
         {"f12", ExtendedKey(ScanF12)},
         {"ctrlf12", ExtendedKey(ScanCtrlF12)},
@@ -113,6 +116,15 @@ class Builder {
       AddKeys(keys);
       return true;
     }
+    if (Lower(token.Text) == "close") {
+      if (InGroup_) return Fail(error, "a close request cannot stand in a type-ahead group", token.Text);
+      ScriptItem item;
+      item.Close = true;
+      item.Token = token.Text;
+      Script_.Items.push_back(std::move(item));
+      LastKey_ = Script_.Items.size() - 1;
+      return true;
+    }
     const std::optional<KeyString> named = NamedKey(token.Text);
     if (!named) return Fail(error, "unknown key name", token.Text);
     AddKeys({*named});
@@ -149,6 +161,7 @@ class Builder {
   bool AddDirective(const std::string& text, std::size_t colon, std::string& error) {
     const std::string kind = Lower(std::string_view(text).substr(0, colon));
     const std::string argument = text.substr(colon + 1);
+    if (IsPressKind(kind)) return AddPress(text, kind, argument, error);
     if (InGroup_) return Fail(error, "a directive cannot stand in a type-ahead group", text);
     ScriptItem item;
     item.Token = text;
@@ -170,6 +183,60 @@ class Builder {
     }
     Script_.Items.push_back(std::move(item));
     return true;
+  }
+
+  static bool IsPressKind(std::string_view kind) {
+    if (kind.starts_with("shift+")) kind.remove_prefix(6);
+    return kind == "click" || kind == "rclick" || kind == "mclick" || kind == "wheel";
+  }
+
+  // click:X,Y, rclick:X,Y, mclick:X,Y and wheel:up|down[,X,Y], each with an optional shift+ before it;
+  // the wheel turns over the middle of the board unless a place is given.
+  bool AddPress(const std::string& text, std::string_view kind, std::string_view argument,
+                std::string& error) {
+    if (InGroup_) return Fail(error, "a pointer press cannot stand in a type-ahead group", text);
+    PointerPress press{227, 169, PointerButton::Left, false};
+    if (kind.starts_with("shift+")) {
+      press.Shift = true;
+      kind.remove_prefix(6);
+    }
+    std::string_view place = argument;
+    if (kind == "wheel") {
+      const std::string_view way = argument.substr(0, argument.find(','));
+      if (way == "up") {
+        press.Button = PointerButton::WheelUp;
+      } else if (way == "down") {
+        press.Button = PointerButton::WheelDown;
+      } else {
+        return Fail(error, "wheel needs up or down", text);
+      }
+      place = way.size() < argument.size() ? argument.substr(way.size() + 1) : std::string_view{};
+    } else {
+      press.Button = kind == "rclick"   ? PointerButton::Right
+                     : kind == "mclick" ? PointerButton::Middle
+                                        : PointerButton::Left;
+      if (place.empty()) return Fail(error, "a click needs its place as X,Y", text);
+    }
+    if (!place.empty() && !ReadPlace(place, press)) {
+      return Fail(error, "a place is X,Y in screen pixels, X 0 to 639 and Y 0 to 349", text);
+    }
+    ScriptItem item;
+    item.Press = press;
+    item.Token = text;
+    Script_.Items.push_back(std::move(item));
+    LastKey_ = Script_.Items.size() - 1;
+    return true;
+  }
+
+  static bool ReadPlace(std::string_view place, PointerPress& press) {
+    const std::size_t comma = place.find(',');
+    if (comma == std::string_view::npos) return false;
+    const auto number = [](std::string_view digits, int limit, int& value) {
+      const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+      return status == std::errc{} && end == digits.data() + digits.size() && value >= 0 && value <= limit;
+    };
+    return number(place.substr(0, comma), ScreenWidth - 1, press.X) &&
+           number(place.substr(comma + 1), ScreenHeight - 1, press.Y);
   }
 
   static constexpr std::size_t NoKey = static_cast<std::size_t>(-1);

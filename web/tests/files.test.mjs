@@ -55,7 +55,7 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
   const {count} = differences(await canvasPicture(page), await headlessPicture(script, {directory}));
   assert.equal(count, 0, 'the merged score screen differs from the desktop game\'s');
 
-  // Leaving saves KORVEL.SCO; the folder then holds two files, offered in a list.
+  // Leaving saves KORVEL.SCO; the folder's files are then offered in a list.
   await typeKeys(page, ['Escape', 'F3', 'y', 'n']);
   await runHeadless(`${script} Esc F3 y n`, {directory});
   const download = async (name) => {
@@ -65,8 +65,9 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
     return {name: file.suggestedFilename(), bytes: await readFile(await file.path())};
   };
   await page.click('#download');
+  // F9 kept the table from before the merge beside the score file, as the desktop game does.
   assert.deepEqual(await page.$$eval('#files button', (items) => items.map((item) => item.textContent)),
-                   ['ANN01.SCO', 'KORVEL.SCO']);
+                   ['ANN01.SCO', 'KORVEL.SCO', 'KORVEL.SCO.bak']);
   const ann = await download('ANN01.SCO');
   assert.equal(ann.name, 'ANN01.SCO');
   assert.deepEqual(ann.bytes, desktopFile, 'the imported file comes back as it went in');
@@ -74,6 +75,9 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
   const korvel = await download('KORVEL.SCO');
   assert.deepEqual(korvel.bytes, await readFile(join(directory, 'KORVEL.SCO')),
                    'the browser\'s score file is the desktop\'s, byte for byte');
+  await page.click('#download');
+  const backup = await download('KORVEL.SCO.bak');
+  assert.deepEqual(backup.bytes, await readFile(join(directory, 'KORVEL.SCO.bak')));
   await context.close();
 });
 

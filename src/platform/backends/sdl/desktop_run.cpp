@@ -1,6 +1,9 @@
-// The desktop run: the backend lives exactly as long as the program, and the farewell text (or why
-// the program stopped) is printed once the window has gone.
+// The desktop run: the backend lives exactly as long as the program. A run that ends in the text mode
+// shows it in the window for a moment, and prints it on the terminal when there is one, or when no
+// window could show it; why the program stopped is said once the window has gone.
 #include "platform/backends/sdl/desktop_run.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +17,9 @@
 
 namespace {
 
+// How long the window shows the farewell when no key or click ends it sooner.
+constexpr double EndingSeconds = 3.0;
+
 // The core lets go of the backend before the backend goes, however the program ends.
 struct InstalledBackend {
   explicit InstalledBackend(Backend& backend) { SetBackend(&backend); }
@@ -26,16 +32,29 @@ struct InstalledBackend {
 
 int RunOnDesktop(const SdlOptions& options, void (*program)()) {
   int status = 0;
+  std::string message;
   std::string failure;
   ResetScreen();
   try {
     SdlBackend backend(options);
-    const InstalledBackend installed(backend);
-    try {
-      program();
-    } catch (const ProgramEnded& end) {
-      status = end.Status;
+    {
+      const InstalledBackend installed(backend);
+      try {
+        program();
+      } catch (const ProgramEnded& end) {
+        status = end.Status;
+        message = end.Message;
+      }
     }
+    const bool shownInWindow = backend.ShowEnding(EndingSeconds);
+    backend.CloseWindow();
+    backend.LeaveAudio();
+    if (Screen.Mode == TextMode && (!shownInWindow || isatty(STDOUT_FILENO) != 0)) {
+      const std::string text = TerminalText(Screen, TerminalHasColour());
+      std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+    std::fflush(stdout);
+    if (!message.empty()) std::fprintf(stderr, "korvel: %s\n", message.c_str());
   } catch (const std::exception& unexpected) {
     failure = unexpected.what();
   } catch (...) {
@@ -45,11 +64,6 @@ int RunOnDesktop(const SdlOptions& options, void (*program)()) {
   if (!failure.empty()) {
     std::fprintf(stderr, "korvel: the program stopped: %s\n", failure.c_str());
     return 1;
-  }
-  if (Screen.Mode == TextMode) {
-    const std::string text = TerminalText(Screen, TerminalHasColour());
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
   }
   return status;
 }

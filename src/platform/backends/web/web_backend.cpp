@@ -164,7 +164,7 @@ void WebBackend::TakeEvents() {
     } else if (kind == 2) {
       int x = 0;
       int y = 0;
-      if (PicturePixel(rect_, numbers[0] + 0.5, numbers[1] + 0.5, x, y)) {
+      if (ScreenPixelAt(rect_, numbers[0] + 0.5, numbers[1] + 0.5, x, y)) {
         QueuePointer({x, y, static_cast<PointerButton>(numbers[2]), numbers[3] != 0});
       }
     } else if (kind == 3) {

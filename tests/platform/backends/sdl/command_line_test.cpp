@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -40,24 +41,38 @@ TEST(CommandLine, OptionsBecomeTheStartingChoices) {
   EXPECT_EQ(Parse({"--scale=2"}).Options.Scale, 2);
 }
 
-TEST(CommandLine, BadCommandLinesAreUsageErrors) {
+TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
   struct Case {
     std::vector<const char*> Arguments;
-    std::string Named;  // what the message must name
+    std::string Said;  // the first line of the message
   };
+  const std::string scale = "korvel: --scale needs a whole number from 1 to 16";
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"},    {{"-x"}, "-x"},          {{"KORVEL.SCO"}, "KORVEL.SCO"},
-      {{"--scale"}, "--scale"},    {{"--scale", "0"}, "0"}, {{"--scale", "17"}, "17"},
-      {{"--scale", "two"}, "two"},
+      {{"--bogus"}, "korvel: unknown option --bogus"},
+      {{"-x"}, "korvel: unknown option -x"},
+      {{"KORVEL.SCO"}, "korvel: the game takes options only, not KORVEL.SCO"},
+      {{"--mute", "now"}, "korvel: the game takes options only, not now"},
+      {{"--scale"}, scale},
+      {{"--scale", "0"}, scale},
+      {{"--scale", "17"}, scale},
+      {{"--scale", "two"}, scale},
+      {{"--scale", "abc"}, scale},
+      {{"--scale=2x"}, scale},
+      {{"--scale", "-3"}, scale},
+      {{"--scale", ""}, scale},
+      {{"--mute=abc"}, "korvel: --mute takes no value"},
+      {{"--fullscreen=maybe"}, "korvel: --fullscreen takes no value"},
   };
   for (const Case& bad : cases) {
     const CommandLineChoice choice = Parse(bad.Arguments);
-    EXPECT_EQ(choice.ExitStatus, 2) << bad.Named;
-    EXPECT_TRUE(choice.Output.empty()) << bad.Named;
-    EXPECT_EQ(choice.Errors.rfind("korvel: ", 0), 0u) << choice.Errors;
-    EXPECT_NE(choice.Errors.find(bad.Named), std::string::npos) << choice.Errors;
-    EXPECT_NE(choice.Errors.find("korvel --help"), std::string::npos) << choice.Errors;
+    EXPECT_EQ(choice.ExitStatus, 2) << bad.Said;
+    EXPECT_TRUE(choice.Output.empty()) << bad.Said;
+    EXPECT_EQ(choice.Errors, bad.Said + "\nTry 'korvel --help' for the options.\n");
   }
+  // The last --scale given counts, as with most programs.
+  EXPECT_EQ(Parse({"--scale", "2", "--scale", "3"}).Options.Scale, 3);
+  EXPECT_EQ(Parse({"--scale", "16"}).Options.Scale, 16);
+  EXPECT_EQ(Parse({"--scale", "1"}).Options.Scale, 1);
 }
 
 struct Finished {
@@ -88,8 +103,12 @@ TEST(CommandLine, TheProgramAnswersHelpVersionAndBadOptions) {
   const Finished help = RunGame("--help");
   EXPECT_EQ(help.Status, 0);
   for (const char* text : {"Usage: korvel [OPTIONS]", "--help", "--version", "--fullscreen", "--mute",
-                           "--scale N", "KORVEL.SCO"}) {
+                           "--scale N ", "(N from 1 to 16)", "KORVEL.SCO"}) {
     EXPECT_NE(help.Output.find(text), std::string::npos) << text << " in\n" << help.Output;
+  }
+  // No notation of the parser's: types and ranges in its brackets.
+  for (const char* text : {":INT", "[1 - 16]", "TEXT"}) {
+    EXPECT_EQ(help.Output.find(text), std::string::npos) << text << " in\n" << help.Output;
   }
   EXPECT_EQ(help.Errors, "");
 
@@ -101,9 +120,23 @@ TEST(CommandLine, TheProgramAnswersHelpVersionAndBadOptions) {
   const Finished bad = RunGame("--windowed");
   EXPECT_EQ(bad.Status, 2);
   EXPECT_EQ(bad.Output, "");
-  EXPECT_EQ(
-      bad.Errors,
-      "korvel: The following argument was not expected: --windowed\nTry 'korvel --help' for the options.\n");
+  EXPECT_EQ(bad.Errors, "korvel: unknown option --windowed\nTry 'korvel --help' for the options.\n");
+  const Finished scale = RunGame("--scale abc");
+  EXPECT_EQ(scale.Status, 2);
+  EXPECT_EQ(scale.Errors,
+            "korvel: --scale needs a whole number from 1 to 16\nTry 'korvel --help' for the options.\n");
+}
+
+// Without a display the game cannot be played: its message, and a failure for whoever started it.
+TEST(CommandLine, WithoutADisplayTheGameFailsWithItsMessage) {
+  const Finished run = RunGame("");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Output,
+            "This program requires either EGA or VGA in order to operate correctly.\n"
+            "You appear to be attempting to run it on a computer that has some other\n"
+            "type of monitor.\n\n");
+  EXPECT_EQ(run.Errors.rfind("korvel: no window: ", 0), 0u) << run.Errors;
+  EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
 }
 
 TEST(CommandLine, TheVersionIsTheOneTheTitleScreenShows) {

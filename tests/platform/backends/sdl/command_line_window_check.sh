@@ -1,6 +1,8 @@
 #!/bin/bash
-# The window options of the real game under a virtual X display: --scale N sets the window's first
-# size, --fullscreen fills the screen, --mute starts with the panel's sound line saying "on" until F2.
+# The window options of the real game under a virtual X display: without --scale the window takes the
+# largest 4:3 size that fits the 1280 x 1024 screen with a frame, --scale N sets the window's first size
+# (held to what fits, and said so), --fullscreen fills the screen, --mute starts with the panel's sound
+# line saying "on" until F2.
 # Usage: command_line_window_check.sh GAME. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 set -u
 source "$(dirname "$(realpath "$0")")/../../../support/desktop_session.sh"
@@ -10,7 +12,7 @@ start_virtual_display
 
 start() {  # start ARGS...: the game in its own folder, and its window
   rm -rf "$work/run" && mkdir -p "$work/run"
-  (cd "$work/run" && exec "$game" "$@" >/dev/null 2>&1) &
+  (cd "$work/run" && exec "$game" "$@" >/dev/null 2>"$work/run.err") &
   game_pid=$!
   wait_for_window --onlyvisible --name '^KORVEL$' || { fail "no window for $*"; return 1; }
   sleep 0.5
@@ -35,13 +37,26 @@ row_crop() {  # row_crop PNG ROW OUT
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
 if start --scale 1; then check "--scale 1 opens 640 x 480" 640x480 "$(size)"; stop; fi
-if start --scale 2; then check "--scale 2 opens 1280 x 960" 1280x960 "$(size)"; stop; fi
+if start; then
+  check "without --scale the window is the largest 4:3 size that fits with its frame" 1240x930 "$(size)"
+  stop
+  check "and nothing is said about it" "" "$(cat "$work/run.err")"
+fi
+# 1280 x 960 and its frame are more than a 1280 x 1024 screen holds; 10240 x 7680 far more.
+for scale in 2 16; do
+  if start --scale $scale; then
+    check "--scale $scale is held to what fits" 1240x930 "$(size)"
+    stop
+    check "--scale $scale: one line says so" \
+      "korvel: --scale $scale does not fit the desktop; the window opens at 1240 x 930" "$(cat "$work/run.err")"
+  fi
+done
 # Full screen is granted by a window manager; Xvfb has none of its own.
 if command -v openbox >/dev/null; then
   openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
   sleep 1
-  if start; then check "without --fullscreen the window keeps its size" 640x480 "$(size)"; stop; fi
+  if start; then check "without --fullscreen the window keeps its size" 1240x930 "$(size)"; stop; fi
   if start --fullscreen; then check "--fullscreen fills the screen" 1280x1024 "$(size)"; stop; fi
   kill "$wm_pid" 2>/dev/null
   wait "$wm_pid" 2>/dev/null

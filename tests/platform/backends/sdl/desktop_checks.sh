@@ -46,7 +46,7 @@ keys_after() {  # the key lines the probe reported after line N
 }
 
 # --- the window and what it shows ----------------------------------------------------------------
-if start_probe; then
+if start_probe --scale 1; then
   check "window size" "640x480" "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')"
   shot native
   # Colour bars 0..15, 40 pixels each, over picture rows 0..99 (output row 68 is picture row 49).
@@ -120,16 +120,35 @@ if start_probe; then
   check "SIGTERM runs the close handler and ends with status 0" "close 0" "$(tail -1 "$work/probe.out") $status"
 fi
 
-# --- the text mode ending is printed on the terminal ---------------------------------------------
-if start_probe; then
+# --- the text mode ending: in the window until a key, on the terminal only when there is one ---------
+if start_probe --scale 1; then
   xdotool key q
+  shot textmode
+  # Row 5 from column 10 is white on blue; picture row 57 (the glyphs' blank top line) is window row 79.
+  check "the window shows the text mode" "0000AA 000000" \
+    "$(pixel "$work/textmode.png" 75 79) $(pixel "$work/textmode.png" 600 400)"
+  xdotool key space
   wait "$probe_pid"
   status=$?
   probe_pid=
-  check "text mode after the window, on standard output" \
-    "ready|key 113|||||         Text mode after the window||         second line||0" \
+  check "a key ends it; standard output, no terminal, gets no text" "ready|key 113|0" \
     "$(tr '\n' '|' <"$work/probe.out")$status"
   check "the window is gone" "" "$(xdotool search --name '^KORVEL$' 2>/dev/null)"
+fi
+if command -v script >/dev/null; then
+  # On a terminal (a pseudo-terminal of script) the text follows once the window has shown it 3 s.
+  (cd "$work" && exec script -qfec "$probe --scale 1" /dev/null >"$work/tty.out" 2>&1) &
+  probe_pid=$!
+  for _ in $(seq 300); do grep -q ready "$work/tty.out" 2>/dev/null && break; sleep 0.1; done
+  window=$(xdotool search --sync --name '^KORVEL$' | head -1)
+  xdotool windowfocus --sync "$window"
+  xdotool key q
+  wait "$probe_pid"
+  probe_pid=
+  check "on a terminal the text mode is printed after the window" yes \
+    "$(grep -q 'Text mode after the window' "$work/tty.out" && grep -q 'second line' "$work/tty.out" && echo yes)"
+else
+  echo "skipped: the terminal check needs script(1)"
 fi
 
 # --- no display: the graphics switch fails and the message is printed ------------------------------

@@ -1,6 +1,7 @@
 #!/bin/bash
-# The desktop game shows the picture the headless runner shoots: the first two title pages, taken
-# from the real window at 640 x 480, against korvel-headless shots of the same pages. The window
+# The desktop game shows the picture the headless runner shoots: the first two title pages and the
+# farewell in the text mode, taken from the real window at 640 x 480, against korvel-headless shots of
+# the same pages. The window
 # stretches 350 rows to 480, so a row of the window may blend two neighbouring rows of the picture;
 # every window pixel whose source pixel has the same colour above and below must be that colour.
 # Usage: same_picture_check.sh GAME HEADLESS. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
@@ -13,6 +14,8 @@ start_virtual_display
 
 (cd "$work" && "$headless" --keys 'shot:page1.png Space shot:page2.png' >/dev/null 2>&1)
 [ -s "$work/page2.png" ] || { fail "korvel-headless wrote no shots"; exit 1; }
+mkdir "$work/farewell"
+(cd "$work" && "$headless" --dir farewell --keys 'Space Space Space F3 y n' --end-shot pagefarewell.png >/dev/null 2>&1)
 
 mkdir "$work/run"
 (cd "$work/run" && exec "$game" --scale 1 >/dev/null 2>&1) &
@@ -33,13 +36,13 @@ mismatches() {
     }
     END { printf "%d %d\n", compared, wrong }' "$1" "$2"
 }
-same_as() {  # same_as PAGE
+same_as() {  # same_as PAGE [LEAST]: at least LEAST pixels (200000) are compared
   import -window "$window" "$work/window.png"
   pixels "$work/page$1.png" "$work/shot.txt"
   pixels "$work/window.png" "$work/window.txt"
   read -r compared wrong <<<"$(mismatches "$work/shot.txt" "$work/window.txt")"
-  check "title page $1: the window shows the headless picture ($compared pixels compared)" 0 "$wrong"
-  [ "$compared" -gt 200000 ] || fail "title page $1: too few pixels compared ($compared)"
+  check "page $1: the window shows the headless picture ($compared pixels compared)" 0 "$wrong"
+  [ "$compared" -gt "${2:-200000}" ] || fail "page $1: too few pixels compared ($compared)"
 }
 
 sleep 0.5
@@ -49,6 +52,13 @@ xdotool windowfocus --sync "$window"
 xdotool key space
 sleep 0.7
 same_as 2
+# Into a game, quit it and leave: the farewell stays in the window for 3 s.
+for key in space space F3 y n; do
+  xdotool key "$key"
+  sleep 0.3
+done
+sleep 0.3
+same_as farewell
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

@@ -16,6 +16,7 @@
 #include "platform/draw.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 
@@ -86,7 +87,14 @@ TEST_F(SdlBackendTest, OpensAResizableKorvelWindowOnTheSoftwareRenderer) {
   SDL_GetWindowSize(window, &width, &height);
   EXPECT_EQ(width * 3, height * 4);
 
+  // The text mode keeps the window, showing the text screen, until the run closes it.
   SetScreenMode(TextMode);
+  ASSERT_EQ(backend_->Window(), window);
+  SetTextColor(15, 1);
+  ClearScreen();
+  backend_->Present();
+  EXPECT_EQ(ShownPixel(width / 2, height / 2), 0x0000AAu);
+  backend_->CloseWindow();
   EXPECT_EQ(backend_->Window(), nullptr);
 }
 
@@ -157,6 +165,82 @@ TEST_F(SdlBackendTest, AltEnterSwitchesFullScreenAndIsNoKey) {
   backend_->CollectInput(false, 0);
   EXPECT_EQ(SDL_GetWindowFlags(backend_->Window()) & SDL_WINDOW_FULLSCREEN, 0u);
   EXPECT_EQ(WaitingKeys(), 0);
+}
+
+// The presses the backend reported, read the way the game reads them.
+std::vector<PointerPress> PressesRead;
+std::vector<KeyString> NotePress(const PointerPress& press) {
+  PressesRead.push_back(press);
+  return {};
+}
+
+TEST_F(SdlBackendTest, ButtonsAndTheWheelArriveAsPressesInScreenPixels) {
+  Start(SdlOptions{false, true, 1});  // 640 x 480: a picture row is 480/350 window rows
+  const auto pushButton = [](Uint8 button, int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = button;
+    event.button.state = SDL_PRESSED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+  };
+  const auto pushWheel = [](int turned, int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = turned;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
+    SDL_PushEvent(&event);
+  };
+  pushButton(SDL_BUTTON_LEFT, 52, 18);
+  pushButton(SDL_BUTTON_RIGHT, 0, 0);
+  pushButton(SDL_BUTTON_MIDDLE, 639, 479);
+  pushButton(SDL_BUTTON_X1, 100, 100);  // no button of the game's
+  pushWheel(1, 320, 240);
+  pushWheel(-2, 10, 470);
+  PushText("k");
+  PressesRead.clear();
+  EXPECT_EQ(WaitKey(NotePress), "k");
+  const struct {
+    int X, Y;
+    PointerButton Button;
+  } expected[] = {{52, 13, PointerButton::Left},
+                  {0, 0, PointerButton::Right},
+                  {639, 349, PointerButton::Middle},
+                  {320, 175, PointerButton::WheelUp},
+                  {10, 343, PointerButton::WheelDown}};
+  ASSERT_EQ(PressesRead.size(), std::size(expected));
+  for (std::size_t i = 0; i < PressesRead.size(); ++i) {
+    EXPECT_EQ(PressesRead[i].X, expected[i].X) << i;
+    EXPECT_EQ(PressesRead[i].Y, expected[i].Y) << i;
+    EXPECT_EQ(PressesRead[i].Button, expected[i].Button) << i;
+    EXPECT_FALSE(PressesRead[i].Shift) << i;
+  }
+
+  // With Shift held (as SDL knows it when the press is read); and beside the picture of a wider window
+  // nothing is pressed.
+  SDL_SetModState(KMOD_LSHIFT);
+  pushButton(SDL_BUTTON_RIGHT, 320, 240);
+  PushText("k");
+  PressesRead.clear();
+  EXPECT_EQ(WaitKey(NotePress), "k");
+  SDL_SetModState(KMOD_NONE);
+  ASSERT_EQ(PressesRead.size(), 1u);
+  EXPECT_TRUE(PressesRead[0].Shift);
+  EXPECT_EQ(PressesRead[0].Button, PointerButton::Right);
+
+  SDL_SetWindowSize(backend_->Window(), 1000, 480);
+  backend_->Present();
+  pushButton(SDL_BUTTON_LEFT, 100, 100);  // the bar left of the picture (x 180 to 819)
+  pushButton(SDL_BUTTON_LEFT, 180, 0);    // the picture's first column
+  PushText("k");
+  PressesRead.clear();
+  EXPECT_EQ(WaitKey(NotePress), "k");
+  ASSERT_EQ(PressesRead.size(), 1u);
+  EXPECT_EQ(PressesRead[0].X, 0);
+  EXPECT_EQ(PressesRead[0].Y, 0);
 }
 
 bool CloseRequested = false;

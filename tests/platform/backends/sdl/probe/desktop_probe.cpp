@@ -1,10 +1,13 @@
 // A small program for checking the desktop backend under a real X display: it draws a test picture
-// through the platform core, reports every key string it reads and ends in text mode on "q".
-//   korvel-desktop-probe [--scale N] [--fullscreen] [--mute]
+// through the platform core, reports every key string it reads and ends in text mode on "q". With
+// --name-entry it is the game right after a won game of 261 points instead, asking the winner's name.
+//   korvel-desktop-probe [--scale N] [--fullscreen] [--mute] [--name-entry]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "game/after_game.h"
+#include "game/main_loop.h"
 #include "platform/backends/sdl/desktop_run.h"
 #include "platform/draw.h"
 #include "platform/end.h"
@@ -12,6 +15,9 @@
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/text.h"
+#include "scores/score_file.h"
+#include "scores/score_table.h"
+#include "shared/game_state.h"
 
 namespace {
 
@@ -70,21 +76,45 @@ void Probe() {
   }
 }
 
+// The after-game steps of a game won at difficulty 0 with 261 points, with the game's own close handler:
+// the score file of the current directory loaded, the win counted as EndGame counts it.
+void NameEntry() {
+  ResetGameState();
+  if (!SetScreenMode(GraphicsMode)) EndProgram();
+  GameState.ScoreFileName = "KORVEL.SCO";
+  LoadScores();
+  SetCloseHandler(SaveAndEnd);
+  GameState.Score = 261;
+  GameState.Lives = 1;
+  GameState.LastGameWon = 1;
+  GameState.GameEnded = true;
+  ++ScoreTable.Wins[0];
+  if (ScoreTable.High[0] < 261) ScoreTable.High[0] = 261;
+  Report("ready");
+  AfterGame();
+  Report("play again");
+  SaveAndEnd();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   SdlOptions options;
+  void (*program)() = Probe;
   for (int at = 1; at < argc; ++at) {
-    if (std::strcmp(argv[at], "--fullscreen") == 0) {
+    if (std::strcmp(argv[at], "--name-entry") == 0) {
+      program = NameEntry;
+    } else if (std::strcmp(argv[at], "--fullscreen") == 0) {
       options.FullScreen = true;
     } else if (std::strcmp(argv[at], "--mute") == 0) {
       options.Mute = true;
     } else if (std::strcmp(argv[at], "--scale") == 0 && at + 1 < argc) {
       options.Scale = std::atoi(argv[++at]);
     } else {
-      std::fprintf(stderr, "usage: korvel-desktop-probe [--scale N] [--fullscreen] [--mute]\n");
+      std::fprintf(stderr,
+                   "usage: korvel-desktop-probe [--scale N] [--fullscreen] [--mute] [--name-entry]\n");
       return 2;
     }
   }
-  return RunOnDesktop(options, Probe);
+  return RunOnDesktop(options, program);
 }
