@@ -3,15 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/generation.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "shared/game_state.h"
 
 static void PrepareMaze(std::int16_t difficulty, std::int16_t state) {
-  ResetScreen();
-  ResetGameState();
+  ResetProgramState();
   GameState.Difficulty = difficulty;
   SeedRandom(1);
   GenerateMaze();

@@ -23,14 +23,15 @@
 #include <vector>
 
 #include "desktop_support/x_keys.h"
-#include "game/game_state.h"
 #include "game/main_loop.h"
+#include "game/program_reset.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "scores/score_file.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ class TimingBackend final : public Backend {
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override {
     inner_.TuneQueued(foreground, text, notes);
   }
+  void ShowTitle(std::string_view title) override { inner_.ShowTitle(title); }
 
   std::atomic<double> FirstFrame{0}, OpenStarted{0}, OpenEnded{0};
   std::atomic<bool> Idle{false};  // blocked for a key with none queued
@@ -317,13 +319,12 @@ class Player {
 
 // A score file with one game in it, so the score screen opens.
 void WriteScoreFixture() {
-  ResetGameState();
-  ClearScores();
+  ResetProgramState();
   ScoreTable.Entries[0] = ScoreEntry{"BENCH", 3, 120, "01-01-2000"};
   ScoreTable.EntryCount = 1;
   GameState.ScoreFileName = "KORVEL.SCO";
   SaveScores();
-  ResetGameState();
+  ResetProgramState();
 }
 
 int RunSession(double idleSeconds) {
@@ -332,8 +333,6 @@ int RunSession(double idleSeconds) {
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
   WriteScoreFixture();
-  ResetScreen();
-  ClearKeyQueue();
   SdlBackend backend{SdlOptions{}};
   TimingBackend timing(backend);
   SetBackend(&timing);
@@ -355,7 +354,10 @@ int RunSession(double idleSeconds) {
 // fork) their first frame was shown, and their resident memory then.
 [[noreturn]] void FirstFrameChild(double startedAt) {
   const double enteredAt = MonotonicNow();
-  ResetScreen();
+  // The game holds its folder's lock file: a folder of its own, not the one the bench was started in.
+  std::error_code failure;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(), failure);
+  ResetProgramState();
   SdlBackend backend{SdlOptions{}};
   const double backendAt = MonotonicNow();
   TimingBackend timing(backend);

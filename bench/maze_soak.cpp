@@ -9,12 +9,13 @@
 #include <cstring>
 #include <string>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/draws.h"
 #include "maze/generation.h"
 #include "maze/maze_check.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "shared/game_state.h"
 
 int main(int argc, char** argv) {
   long count = 100000;
@@ -37,8 +38,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  ResetScreen();
-  ResetGameState();
+  ResetProgramState();
   long faults = 0;
   std::int32_t most[HighestDifficulty + 1][DrawLoopCount] = {};
   long long skipped[HighestDifficulty + 1][DrawLoopCount] = {};

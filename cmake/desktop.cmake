@@ -1,31 +1,22 @@
-# The desktop backend's own checks: a gtest binary, and a probe program driven under a virtual X display.
-add_executable(korvel-desktop-probe tests/desktop/probe/desktop_probe.cpp)
-target_link_libraries(korvel-desktop-probe PRIVATE korvel_sdl)
+# The desktop backend on SDL2 (window, keyboard, audio, the command line) and the game, korvel.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+find_package(CLI11 CONFIG REQUIRED)
 
-file(GLOB KORVEL_DESKTOP_TESTS CONFIGURE_DEPENDS tests/desktop/*.cpp)
-if(KORVEL_DESKTOP_TESTS)
-  add_executable(tests_desktop ${KORVEL_DESKTOP_TESTS})
-  target_link_libraries(tests_desktop PRIVATE korvel_sdl GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(tests_desktop DISCOVERY_TIMEOUT 60 PROPERTIES LABELS desktop)
-endif()
+file(GLOB KORVEL_SDL_SOURCES CONFIGURE_DEPENDS src/platform/backends/sdl/*.cpp)
+add_library(korvel_sdl STATIC ${KORVEL_SDL_SOURCES})
+target_link_libraries(korvel_sdl PUBLIC korvel_platform PkgConfig::SDL2 PRIVATE CLI11::CLI11)
 
-# The close button of a window manager, which Xvfb has none of.
-find_package(X11)
-set(KORVEL_CLOSE_TOOL "")
-if(X11_FOUND)
-  add_executable(korvel-x11-close tests/desktop/probe/x11_close.cpp)
-  target_link_libraries(korvel-x11-close PRIVATE X11::X11)
-  set(KORVEL_CLOSE_TOOL $<TARGET_FILE:korvel-x11-close>)
-endif()
+add_executable(korvel src/main.cpp)
+target_link_libraries(korvel PRIVATE korvel_game korvel_sdl)
 
-# Runs the probe and the game under Xvfb; skipped (status 77) where Xvfb or xdotool is missing.
-add_test(NAME desktop_window
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/desktop_checks.sh
-          $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel> ${KORVEL_CLOSE_TOOL})
-# The desktop checks take turns: a loaded machine starts windows slowly.
-set_tests_properties(desktop_window PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 180)
-
-# The window shows what the headless runner shoots.
-add_test(NAME desktop_same_picture
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/same_picture_check.sh $<TARGET_FILE:korvel> $<TARGET_FILE:korvel-headless>)
-set_tests_properties(desktop_same_picture PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 120)
+# The window shows the game's icon as its own, drawn at build time and compiled into the backend.
+set(KORVEL_WINDOW_ICON_SOURCE ${CMAKE_BINARY_DIR}/generated/window_icon.cpp)
+add_custom_command(
+  OUTPUT ${KORVEL_WINDOW_ICON_SOURCE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND korvel-icon --source ${KORVEL_WINDOW_ICON_SOURCE} 64
+  DEPENDS korvel-icon
+  COMMENT "Drawing the window's icon"
+  VERBATIM)
+target_sources(korvel_sdl PRIVATE ${KORVEL_WINDOW_ICON_SOURCE})

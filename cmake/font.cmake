@@ -1,5 +1,5 @@
-# The 8 x 14 font: a generator built from src/platform/fontgen reads Debian's console fonts at
-# build time and writes the Font8x14 table into the build tree.
+# The 8 x 14 font: korvel-fontgen reads Debian's console fonts at build time and writes the Font8x14
+# table into the build tree. It stays a program of its own, built for the machine that builds.
 set(KORVEL_CONSOLE_FONTS /usr/share/consolefonts CACHE PATH "Where the console-data fonts live")
 set(KORVEL_FONT_BASE ${KORVEL_CONSOLE_FONTS}/cp865-8x14.psf.gz)
 set(KORVEL_FONT_PATCH ${KORVEL_CONSOLE_FONTS}/cp850-8x14.psf.gz)
@@ -11,8 +11,8 @@ endforeach()
 
 # A cross build (the browser's) brings a generator built for the build machine in KORVEL_FONTGEN.
 if(NOT KORVEL_FONTGEN)
-  file(GLOB KORVEL_FONTGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/fontgen/*.cpp)
-  add_executable(korvel-fontgen ${KORVEL_FONTGEN_SOURCES})
+  find_package(ZLIB REQUIRED)
+  add_executable(korvel-fontgen src/platform/fontgen/fontgen.cpp)
   target_link_libraries(korvel-fontgen PRIVATE ZLIB::ZLIB)
   set(KORVEL_FONTGEN korvel-fontgen)
 endif()
@@ -25,4 +25,3 @@ add_custom_command(
   DEPENDS ${KORVEL_FONTGEN} ${KORVEL_FONT_BASE} ${KORVEL_FONT_PATCH}
   COMMENT "Generating the 8 x 14 font from the console fonts"
   VERBATIM)
-set(KORVEL_GENERATED_SOURCES ${KORVEL_FONT_SOURCE})

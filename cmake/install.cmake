@@ -14,20 +14,18 @@ add_custom_target(korvel_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/korvel.6.gz)
 install(FILES ${CMAKE_BINARY_DIR}/korvel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The icon is drawn by the game's own cell drawing, at build time.
-if(TARGET korvel-icon)
-  set(KORVEL_ICON_SIZES 16 24 32 48 64 128 256)
-  set(icon_outputs)
-  foreach(size ${KORVEL_ICON_SIZES})
-    list(APPEND icon_outputs ${CMAKE_BINARY_DIR}/icons/${size}/korvel.png)
-    install(FILES ${CMAKE_BINARY_DIR}/icons/${size}/korvel.png
-      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-  endforeach()
-  add_custom_command(
-    OUTPUT ${icon_outputs}
-    COMMAND korvel-icon ${CMAKE_BINARY_DIR}/icons ${KORVEL_ICON_SIZES}
-    DEPENDS korvel-icon)
-  add_custom_target(korvel_icons ALL DEPENDS ${icon_outputs})
-endif()
+set(KORVEL_ICON_SIZES 16 24 32 48 64 128 256)
+set(icon_outputs)
+foreach(size ${KORVEL_ICON_SIZES})
+  list(APPEND icon_outputs ${CMAKE_BINARY_DIR}/icons/${size}/korvel.png)
+  install(FILES ${CMAKE_BINARY_DIR}/icons/${size}/korvel.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_command(
+  OUTPUT ${icon_outputs}
+  COMMAND korvel-icon ${CMAKE_BINARY_DIR}/icons ${KORVEL_ICON_SIZES}
+  DEPENDS korvel-icon)
+add_custom_target(korvel_icons ALL DEPENDS ${icon_outputs})
 
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 add_custom_command(

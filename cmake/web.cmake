@@ -1,9 +1,7 @@
-# The browser build, for emcmake only (CMakeLists.txt includes it before it looks for the desktop's
-# libraries):  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release && cmake --build build-web
-# puts the page in build-web/web/: index.html, korvel.js and korvel.wasm.
-if(NOT EMSCRIPTEN)
-  return()
-endif()
+# The browser build, for emcmake only (CMakeLists.txt includes it in place of the desktop's parts):
+#   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release && cmake --build build-web
+# puts the page in build-web/web/: index.html, korvel.js and korvel.wasm. The game is the desktop's
+# korvel_game (cmake/game.cmake); the web backend and src/web_main.cpp make it the page.
 include(ExternalProject)
 
 # Debian's emcmake names node with a flag that node 20 refuses; plain node runs what this build runs.
@@ -11,12 +9,12 @@ find_program(KORVEL_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KORVEL_NODE} CACHE FILEPATH "Runs the build's node programs" FORCE)
 # Emscripten's JavaScript optimiser finds its parser among Debian's node modules.
 set(KORVEL_WEB_LINK_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
-
 # Programs run under node at build and test time load their wasm at once: this Emscripten would
 # fetch() it, which node 20 has but cannot do for a file.
 set(KORVEL_NODE_LINK_OPTIONS -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH)
 
 # Exceptions are JavaScript's: wasm exceptions together with ASYNCIFY do not build with this toolchain.
+# (A build with assertions, as Debug is, stops at the score file's faccessat(AT_EACCESS): build Release.)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
@@ -27,21 +25,11 @@ ExternalProject_Add(korvel_host
   CMAKE_ARGS -DKORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR} -DCMAKE_BUILD_TYPE=Release
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/host/korvel-fontgen ${CMAKE_BINARY_DIR}/host/korvel-icon)
+  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/host/korvel-fontgen)
 set(KORVEL_FONTGEN ${CMAKE_BINARY_DIR}/host/korvel-fontgen)
-include(${CMAKE_SOURCE_DIR}/cmake/font.cmake)
-
-# ---- the program without its entry point: every file but the desktop's -------------------------
-file(GLOB KORVEL_WEB_CORE_SOURCES CONFIGURE_DEPENDS
-  src/platform/*.cpp
-  src/maze/*.cpp
-  src/board/*.cpp
-  src/game/*.cpp
-  src/scores/*.cpp
-  src/screens/*.cpp)
-add_library(korvel_web_core STATIC ${KORVEL_WEB_CORE_SOURCES} ${KORVEL_GENERATED_SOURCES})
-target_include_directories(korvel_web_core PUBLIC src)
-add_dependencies(korvel_web_core korvel_host)
+include(cmake/font.cmake)
+include(cmake/game.cmake)
+add_dependencies(korvel_platform korvel_host)
 
 # ---- the page --------------------------------------------------------------------------------------
 set(KORVEL_PAGE_DIR ${CMAKE_BINARY_DIR}/web)
@@ -53,9 +41,9 @@ foreach(script ${KORVEL_PAGE_SCRIPTS})
   list(APPEND KORVEL_PAGE_SCRIPT_FILES ${CMAKE_SOURCE_DIR}/web/${script})
 endforeach()
 
-file(GLOB KORVEL_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/backends/web/*.cpp)
-add_executable(korvel ${KORVEL_WEB_BACKEND_SOURCES})
-target_link_libraries(korvel PRIVATE korvel_web_core)
+file(GLOB KORVEL_WEB_SOURCES CONFIGURE_DEPENDS src/platform/backends/web/*.cpp)
+add_executable(korvel src/web_main.cpp ${KORVEL_WEB_SOURCES})
+target_link_libraries(korvel PRIVATE korvel_game)
 target_link_options(korvel PRIVATE ${KORVEL_PAGE_LINK_OPTIONS})
 set_target_properties(korvel PROPERTIES
   SUFFIX .js
@@ -64,9 +52,9 @@ set_target_properties(korvel PROPERTIES
   LINK_DEPENDS "${KORVEL_PAGE_SCRIPT_FILES}")
 
 # The favicon is the game's icon, the stepped-on death cell, drawn by the game's own cell drawing.
-add_executable(korvel-favicon tools/korvel-favicon.cpp tools/shared/icon_cell.cpp)
+add_executable(korvel-favicon tools/korvel-favicon.cpp tools/runner/icon_cell.cpp)
 target_include_directories(korvel-favicon PRIVATE tools)
-target_link_libraries(korvel-favicon PRIVATE korvel_web_core)
+target_link_libraries(korvel-favicon PRIVATE korvel_game)
 target_link_options(korvel-favicon PRIVATE ${KORVEL_NODE_LINK_OPTIONS})
 set_target_properties(korvel-favicon PROPERTIES SUFFIX .js CXX_LINKER_LAUNCHER "${KORVEL_WEB_LINK_LAUNCHER}")
 add_custom_command(
@@ -85,12 +73,13 @@ add_custom_target(korvel_page ALL DEPENDS ${KORVEL_PAGE_DIR}/index.html korvel)
 include(${CMAKE_SOURCE_DIR}/cmake/web/phone.cmake)
 
 # ---- the same random keys as the desktop build, run under node (checked from the desktop build) ----
+# nlohmann's JSON is headers alone: the state JSON takes them from the build machine.
 set(KORVEL_JSON_INCLUDE ${CMAKE_BINARY_DIR}/host-include)
 file(MAKE_DIRECTORY ${KORVEL_JSON_INCLUDE})
 file(CREATE_LINK /usr/include/nlohmann ${KORVEL_JSON_INCLUDE}/nlohmann SYMBOLIC)
-add_executable(korvel-same-run tests/web/same_run.cpp tools/shared/state_json.cpp)
+add_executable(korvel-same-run tests/play/same_run.cpp tools/runner/state_json.cpp)
 target_include_directories(korvel-same-run PRIVATE tools ${KORVEL_JSON_INCLUDE})
-target_link_libraries(korvel-same-run PRIVATE korvel_web_core)
+target_link_libraries(korvel-same-run PRIVATE korvel_game)
 target_link_options(korvel-same-run PRIVATE ${KORVEL_NODE_LINK_OPTIONS})
 set_target_properties(korvel-same-run PROPERTIES
   SUFFIX .js

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "fuzz_backend.h"
+#include "game/program_reset.h"
 #include "platform/keyboard.h"
+#include "platform/line_entry.h"
 #include "platform/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzBackend backend;
   SetBackend(&backend);
-  ResetScreen();
+  ResetProgramState();
   SetScreenMode(GraphicsMode);
-  ClearKeyQueue();
   // A 0 byte followed by another byte is an extended key, as the keyboard reports them.
   for (std::size_t i = 0; i < size; ++i) {
     if (data[i] == 0 && i + 1 < size) {

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "fuzz_backend.h"
+#include "game/program_reset.h"
 #include "platform/speaker.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzBackend backend;
   SetBackend(&backend);
-  ResetSpeaker();
+  ResetProgramState();
   const std::string_view tune(reinterpret_cast<const char*>(data), size);
   for (const ScheduledNote& note : ParseMusic(tune, 0.0)) {
     if (!std::isfinite(note.Hz) || note.Hz < 0 || note.Hz > 20000) __builtin_trap();

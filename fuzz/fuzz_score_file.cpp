@@ -7,10 +7,11 @@
 #include <string>
 
 #include "fuzz_backend.h"
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "scores/score_file.h"
-#include "scores/score_screen.h"
+#include "scores/score_merge.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 
 static void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
   std::FILE* file = std::fopen(name.c_str(), "wb");
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SetBackend(&backend);
   WriteFile(name, data, size);
 
+  ResetProgramState();
   GameState.ScoreFileName = name;
   GameState.MergeFileName = name;
   GameState.Difficulty = 0;

@@ -4,7 +4,7 @@
 #include "game/main_loop.h"
 #include "platform/backends/sdl/command_line.h"
 #include "platform/backends/sdl/desktop_run.h"
-#include "screens/title.h"
+#include "shared/version.h"
 
 int main(int argc, char** argv) {
   const CommandLineChoice choice = ParseCommandLine(argc, argv, GameVersion);

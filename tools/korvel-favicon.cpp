@@ -2,10 +2,10 @@
 // pixel row, stretched to the square as the desktop icons are. Written to standard output.
 #include <cstdio>
 
-#include "board/cell_drawing.h"
+#include "board/board_layout.h"
 #include "platform/display_scaling.h"
 #include "platform/screen.h"
-#include "shared/icon_cell.h"
+#include "runner/icon_cell.h"
 
 int main() {
   DrawIconCell();

@@ -1,5 +1,6 @@
 // Draws the program's icon with the game's own cell drawing: korvel-icon DIR SIZE... writes
-// DIR/SIZE/korvel.png for every size.
+// DIR/SIZE/korvel.png for every size; korvel-icon --source FILE SIZE writes the picture at that size as
+// the C++ array the desktop window shows as its own icon.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -8,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "board/cell_drawing.h"
+#include "board/board_layout.h"
 #include "platform/screen.h"
-#include "shared/icon_cell.h"
-#include "shared/screen_image.h"
+#include "runner/icon_cell.h"
+#include "runner/screen_image.h"
 
 namespace {
 
@@ -48,15 +49,44 @@ std::vector<std::uint8_t> ScaleCell(const std::vector<std::uint8_t>& screen, int
   return icon;
 }
 
+// The window's icon as a source file of the desktop backend.
+bool WriteIconSource(const std::string& file, const std::vector<std::uint8_t>& icon, int size) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (out == nullptr) return false;
+  std::fprintf(out,
+               "// Written by korvel-icon at build time: the program's icon, %d x %d RGB.\n"
+               "#include \"platform/backends/sdl/window_icon.h\"\n\n"
+               "static_assert(WindowIconSize == %d, \"the icon is drawn at another size\");\n\n"
+               "const std::uint8_t WindowIconRgb[WindowIconSize * WindowIconSize * 3] = {",
+               size, size, size);
+  for (std::size_t at = 0; at < icon.size(); ++at) {
+    std::fprintf(out, "%s%u,", at % 16 == 0 ? "\n    " : " ", static_cast<unsigned>(icon[at]));
+  }
+  std::fprintf(out, "\n};\n");
+  return std::fclose(out) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: korvel-icon DIR SIZE...\n");
+    std::fprintf(stderr, "usage: korvel-icon DIR SIZE... | korvel-icon --source FILE SIZE\n");
     return 2;
   }
   DrawIconCell();
   const std::vector<std::uint8_t> screen = ScreenRgb();
+  if (std::string(argv[1]) == "--source") {
+    const int size = argc == 4 ? std::atoi(argv[3]) : 0;
+    if (size < 1 || size > 256) {
+      std::fprintf(stderr, "usage: korvel-icon --source FILE SIZE (1 to 256)\n");
+      return 2;
+    }
+    if (!WriteIconSource(argv[2], ScaleCell(screen, size), size)) {
+      std::fprintf(stderr, "korvel-icon: cannot write %s\n", argv[2]);
+      return 1;
+    }
+    return 0;
+  }
   for (int i = 2; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     if (size < 1 || size > 1024) {

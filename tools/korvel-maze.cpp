@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/generation.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
-#include "platform/screen.h"
+#include "shared/game_state.h"
 
 namespace {
 
@@ -74,8 +74,7 @@ int main(int argc, char** argv) {
     return status == 0 ? 0 : 2;
   }
 
-  ResetScreen();
-  ResetGameState();
+  ResetProgramState();
   GameState.Difficulty = static_cast<std::int16_t>(difficulty);
   GameState.FirstMaze = 0;
   SeedRandom(seed);

@@ -77,13 +77,20 @@ Module.korvel.folder = (() => {
       }
       return kept;
     },
-    // The files of the folder a player may take away: every one but the hidden temporaries.
+    // The files of the folder a player may take away: those kept in the storage (score files, exports,
+    // backups, imports), not the program's lock file or a save's temporary file.
     names() {
-      let names = [];
-      try {
-        names = FS.readdir(folderPath).filter((name) => !name.startsWith('.') &&
-            FS.isFile(FS.stat(folderPath + '/' + name).mode));
-      } catch (error) {
+      const store = storage();
+      const names = [];
+      for (let i = 0; store && i < store.length; ++i) {
+        const key = store.key(i);
+        const prefix = Prefix + folderPath + '/';
+        if (!key || !key.startsWith(prefix) || key.slice(prefix.length).includes('/')) continue;
+        const name = key.slice(prefix.length);
+        try {
+          if (FS.isFile(FS.stat(folderPath + '/' + name).mode)) names.push(name);
+        } catch (error) {
+        }
       }
       return names.sort();
     },

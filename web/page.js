@@ -51,13 +51,15 @@ Module.korvel.page = (() => {
       page.events.push(event);
       page.nudge();
     },
-    show(pixels, x, y, width, height, canvasWidth, canvasHeight) {
+    // Puts rows fromRow up to toRow of the picture on the canvas; the program draws the whole picture
+    // whenever the canvas has a new size.
+    show(pixels, x, y, width, height, fromRow, toRow, canvasWidth, canvasHeight) {
       if (canvas.width !== canvasWidth || canvas.height !== canvasHeight || !context) {
         canvas.width = canvasWidth;
         canvas.height = canvasHeight;
         context = canvas.getContext('2d', {alpha: false});
       }
-      context.putImageData(new ImageData(pixels, width, height), x, y);
+      context.putImageData(new ImageData(pixels, width, height), x, y, 0, fromRow, width, toRow - fromRow);
       page.lastFrameMs = performance.now();
       if (page.firstFrameMs === null) page.firstFrameMs = page.lastFrameMs;
     },
@@ -69,9 +71,6 @@ Module.korvel.page = (() => {
         const keys = Module.korvel.keypad && Module.korvel.keypad.shown();
         (keys ? document.documentElement : canvas).requestFullscreen({navigationUI: 'hide'}).catch(() => {});
       }
-    },
-    restart() {
-      location.reload();
     },
   };
 
@@ -147,6 +146,8 @@ Module.korvel.page = (() => {
     }
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  // A canvas whose pixels the browser dropped (its graphics memory was reset) is painted anew.
+  canvas.addEventListener('contextrestored', () => page.push({kind: 4}));
   // One wheel notch is one step, however finely a touchpad reports it.
   let wheelTravel = 0;
   canvas.addEventListener('wheel', (event) => {

@@ -2,10 +2,11 @@
 // enclosed death cells.
 #include "board/cell_drawing.h"
 
+#include "board/board_layout.h"
 #include "board/glyphs.h"
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
+#include "shared/game_state.h"
 
 namespace {
 

@@ -1,22 +1,6 @@
-// Where cells sit on the screen and how each is drawn, the cursor frame and the enclosed death cells.
+// How each cell is drawn, the cursor frame, whole layers and the enclosed death cells.
 #pragma once
 #include <cstdint>
-
-// The top-left pixel of a cell's 35 x 26 box.
-constexpr int CellX(int column) { return 35 * column; }
-constexpr int CellY(int row) { return 26 * row; }
-
-// A cell's box, both corners included.
-struct CellBoxCorners {
-  int X1, Y1, X2, Y2;
-};
-constexpr CellBoxCorners CellBox(int row, int column) {
-  return {CellX(column), CellY(row), CellX(column) + 34, CellY(row) + 25};
-}
-
-// The board frame's bottom-right corner: one pixel beyond the last column and row.
-constexpr int BoardFrameRight = 455;
-constexpr int BoardFrameBottom = 338;
 
 // The yellow outline around the board, in the given colour.
 void DrawBoardFrame(std::int16_t color);

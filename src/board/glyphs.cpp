@@ -1,10 +1,10 @@
 // Digits, arrows and the skull drawn into a cell from the glyph tables.
 #include "board/glyphs.h"
 
-#include "board/cell_drawing.h"
-#include "game/game_state.h"
+#include "board/board_layout.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
+#include "shared/game_state.h"
 
 void DrawGlyphPrimitives(std::span<const GlyphPrimitive> glyph, std::int16_t row, std::int16_t column,
                          std::int16_t color) {

@@ -1,20 +1,27 @@
-// After a game: the result is recorded and "Play again?" takes its keys.
+// After a game: the result is recorded and "Play again?" takes its keys; "N" leaves the program.
 #include "game/after_game.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "board/cell_drawing.h"
 #include "game/common_keys.h"
 #include "game/difficulty.h"
 #include "game/events.h"
-#include "game/game_state.h"
-#include "game/main_loop.h"
+#include "game/panel.h"
+#include "game/pointer_keys.h"
+#include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/text.h"
+#include "scores/score_file.h"
 #include "scores/score_panel.h"
+#include "scores/score_screen.h"
+#include "screens/farewell.h"
 #include "screens/help.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
@@ -35,6 +42,7 @@ void ShowOtherLayer(std::int16_t step) {
   SetTextColor(7);
   ShowLayerLine();
   SetTextColor(15);
+  ShowWindowTitle();
 }
 
 }  // namespace
@@ -43,16 +51,16 @@ void AfterGame() {
   RecordGame();
   if (GameState.DeepestLayer != 0) {
     SetTextColor(15);
-    LocateCursor(23, 60);
+    LocateCursor(23, PanelColumn);
     PrintText("F7/F8 changes layer", true);
   }
-  LocateCursor(24, 60);
+  LocateCursor(24, PanelColumn);
   SetTextColor(PromptColor);
   PrintText("Play again? \xDB", false);
   // The dirge of a lost game is heard to its end; keys typed meanwhile stay queued.
   if (GameState.Lives == 0) WaitForQuietSpeaker();
   for (;;) {
-    const KeyString key = WaitKey();
+    const KeyString key = WaitKey(PointerKeysAtPlayAgain);
     SetTextColor(15);
     if (key.size() == 1) {
       const char typed = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
@@ -102,4 +110,13 @@ void AfterGame() {
         break;
     }
   }
+}
+
+void QuitProgram() {
+  if (GameState.ScoresShown == 0) ShowScoreScreen();
+  // The player is told while the panel is still there to say it, before the farewell.
+  if (!SaveScores()) ShowScoresNotSaved(true);
+  SetScreenMode(TextMode);
+  ShowFarewell();
+  EndProgram();
 }

@@ -2,14 +2,16 @@
 #include "game/ask_quit.h"
 
 #include <cctype>
+#include <cstdint>
 
-#include "game/game_state.h"
 #include "maze/maze_model.h"
-#include "platform/draw.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_panel.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
@@ -23,12 +25,11 @@ TurnOutcome AskQuit() {
   if (GameState.GameEnded) return GameOver;
   if (Maze.CellState[GameState.CurrentLayer][12][12] == Visited || GameState.Lives < 1) return GameOver;
   CopyPage(0, 1);
-  FillBox(150, 159, 308, 188, 0);
-  DrawBox(150, 159, 308, 188, QuestionFrameColor);
-  DrawBox(151, 160, 307, 187, QuestionFrameColor);
+  DrawMessageBox(QuestionFrameColor);
   LocateCursor(13, 22);
   PrintText("Are you sure? \xDB", false);
-  const KeyString key = WaitKey();
+  // A click is an answer too, and no "Y": the game goes on.
+  const KeyString key = WaitKey(PressAsAnyKey);
   CopyPage(1, 0);
   if (!key.empty() && std::toupper(static_cast<unsigned char>(key[0])) == 'Y') {
     GameState.Score = 0;

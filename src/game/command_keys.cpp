@@ -1,14 +1,24 @@
 // The key table of a turn: what each key does and what it leads to.
 #include "game/command_keys.h"
 
+#include <cstdint>
+
 #include "board/cell_drawing.h"
+#include "game/ask_quit.h"
 #include "game/common_keys.h"
+#include "game/cursor_moves.h"
+#include "game/difficulty.h"
 #include "game/events.h"
-#include "game/game_state.h"
+#include "game/layer_change.h"
+#include "game/marks.h"
 #include "game/moves.h"
+#include "game/password_prompt.h"
+#include "game/turn_outcome.h"
 #include "maze/maze_model.h"
+#include "platform/keyboard.h"
 #include "scores/score_table.h"
 #include "screens/help.h"
+#include "shared/game_state.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "game/game_state.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 void SetDifficulty(std::int16_t difficulty) {
   if (difficulty == GameState.Difficulty) return;
@@ -14,6 +15,5 @@ void SetDifficulty(std::int16_t difficulty) {
   LocateCursor(9, 75);
   SetTextColor(CursorColor);
   PrintText(std::to_string(difficulty), false);
-  LocateCursor(24, 60);
-  PrintText("                     ", false);
+  ErasePanelLine(24, false);
 }

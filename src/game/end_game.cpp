@@ -1,26 +1,30 @@
 // The ending of a game: the framed message, the counters and the end-of-game board.
-#include <string>
+#include "game/end_game.h"
+
+#include <cstdint>
 
 #include "board/cell_drawing.h"
 #include "board/glyphs.h"
 #include "game/events.h"
-#include "game/game_state.h"
-#include "game/moves.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_panel.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
-// Four nested filled boxes over the message area, outermost first.
+// Four nested filled boxes over the ending area, outermost first, each 6 pixels in at the sides
+// and 3 at top and bottom.
 void DrawEndingFrame(std::int16_t outer, std::int16_t second, std::int16_t third, std::int16_t inner) {
-  FillBox(472, 167, 639, 210, outer);
-  FillBox(478, 170, 633, 207, second);
-  FillBox(484, 173, 627, 204, third);
-  FillBox(490, 176, 621, 201, inner);
+  const std::int16_t colors[] = {outer, second, third, inner};
+  for (int ring = 0; ring < 4; ++ring) {
+    FillBox(EndingArea.X1 + 6 * ring, EndingArea.Y1 + 3 * ring, EndingArea.X2 - 6 * ring,
+            EndingArea.Y2 - 3 * ring, colors[ring]);
+  }
 }
 
 void EndLostGame() {
@@ -32,8 +36,7 @@ void EndLostGame() {
   // The cell that cost the last life shows the fatal figure.
   Maze.CellCode[GameState.CurrentLayer][GameState.DeathRow][GameState.DeathColumn] = FatalCode;
   DrawGlyph(GameState.CurrentLayer, GameState.DeathRow, GameState.DeathColumn);
-  LocateCursor(17, 60);
-  PrintText(std::string(21, ' '), true);
+  ErasePanelLine(17, true);
   SetTextColor(15);
   ++ScoreTable.Losses[GameState.Difficulty];
   GameState.LastGameWon = 0;

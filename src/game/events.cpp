@@ -1,14 +1,16 @@
-// Game events: what each one does to the score, the lives and the cursor, and its tune.
+// Game events: what each one does to the score, the lives and the cursor, and its tune; and the
+// panel line of the sound switch that decides whether the tunes play.
 #include "game/events.h"
 
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
 #include "game/tunes.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/text.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
@@ -21,11 +23,10 @@ void AddToScore(int points) { GameState.Score = static_cast<std::int16_t>(GameSt
 
 void ExtraLifeEvent() {
   AddToScore(10);
-  LocateCursor(17, 60);
-  PrintText(std::string(21, ' '), true);
+  ErasePanelLine(17, true);
   PlayEventTune(ExtraLifeTuneFirst);
   // The caller has already added the life, so the count is always plural here.
-  LocateCursor(17, 60);
+  LocateCursor(17, PanelColumn);
   PrintText(std::to_string(GameState.Lives) + " lives left", true);
   PlayEventTune(ExtraLifeTuneSecond);
 }
@@ -66,4 +67,11 @@ void SignalEvent(std::int16_t code) {
     default:
       break;
   }
+}
+
+void ShowSoundLine() {
+  SetTextColor(7);
+  LocateCursor(2, PanelColumn);
+  // The line offers the opposite of the current state.
+  PrintText(std::string("F2 to turn sound ") + (GameState.SoundOn != 0 ? "off" : "on "), true);
 }

@@ -1,10 +1,12 @@
 // Going up or down through a visited linked cell of a layered maze.
 #include "game/layer_change.h"
 
+#include <cstdint>
+
 #include "board/cell_drawing.h"
 #include "game/events.h"
-#include "game/game_state.h"
 #include "maze/maze_model.h"
+#include "shared/game_state.h"
 
 void ChangeLayer(LayerDirection direction) {
   const std::int16_t layer = GameState.CurrentLayer;

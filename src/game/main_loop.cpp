@@ -1,25 +1,31 @@
-// Start-up, the run of games one after another, and leaving the program.
+// Start-up and the run of games one after another.
 #include "game/main_loop.h"
 
+#include <string>
+
+#include "game/after_game.h"
 #include "game/command_keys.h"
-#include "game/game_state.h"
+#include "game/panel.h"
+#include "game/pointer_keys.h"
+#include "game/turn_outcome.h"
 #include "platform/clock.h"
 #include "platform/end.h"
+#include "platform/folder_lock.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_file.h"
-#include "scores/score_panel.h"
-#include "scores/score_screen.h"
-#include "screens/farewell.h"
 #include "screens/title.h"
+#include "shared/game_state.h"
 
 StartupSettingsData StartupSettings;
 
 namespace {
 
 constexpr const char* DefaultScoreFileName = "KORVEL.SCO";
+// Beside the score file; only one game at a time may hold it.
+constexpr const char* FolderLockName = "KORVEL.SCO.lock";
 
 constexpr const char* GraphicsErrorLines[] = {
     "This program requires either EGA or VGA in order to operate correctly.",
@@ -32,6 +38,19 @@ constexpr const char* GraphicsErrorLines[] = {
 // would overwrite the file with an empty table.
 void EndOnClose() { EndProgram(); }
 
+[[noreturn]] void EndFolderInUse() {
+  EndProgramFailed("another KORVEL game is running in " + CurrentFolder() +
+                   "; this one ends without touching its scores");
+}
+
+// A second game in a folder would save over the first one's table: it says so and ends, leaving the
+// score file to the game that holds the folder.
+[[noreturn]] void ShowFolderInUse() {
+  SetCloseHandler(EndFolderInUse);
+  ShowFolderInUseTitle();
+  EndFolderInUse();
+}
+
 }  // namespace
 
 void SaveAndEnd() {
@@ -42,6 +61,7 @@ void SaveAndEnd() {
 void RunProgram() {
   SetCloseHandler(EndOnClose);
   if (!SetScreenMode(GraphicsMode)) ShowGraphicsError();
+  if (LockScoreFolder(FolderLockName) == FolderLock::InUse) ShowFolderInUse();
   ShowTitleScreen();
   GameState.Difficulty = 0;
   GameState.SoundOn = StartupSettings.SoundOn;
@@ -64,13 +84,14 @@ void RunProgram() {
 void ShowGraphicsError() {
   ClearScreen();
   for (const char* line : GraphicsErrorLines) PrintText(line, true);
-  EndProgram();
+  // The game could not be played: whoever started it learns so from the exit status too.
+  EndProgramFailed();
 }
 
 void PlayTurns() {
   for (;;) {
     ShowStatus();
-    switch (HandleKey(WaitKey())) {
+    switch (HandleKey(WaitKey(PointerKeysAtTurn))) {
       case NextTurn:
         break;
       case NewGame:
@@ -81,13 +102,4 @@ void PlayTurns() {
         return;
     }
   }
-}
-
-void QuitProgram() {
-  if (GameState.ScoresShown == 0) ShowScoreScreen();
-  // The player is told while the panel is still there to say it, before the farewell.
-  if (!SaveScores()) ShowScoresNotSaved(true);
-  SetScreenMode(TextMode);
-  ShowFarewell();
-  EndProgram();
 }

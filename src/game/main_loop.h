@@ -1,10 +1,6 @@
-// Start-up, the game loop with its right-hand panel, the after-game prompt and leaving.
+// Start-up and the run of games one after another.
 #pragma once
 #include <cstdint>
-
-#include "game/after_game.h"
-#include "game/panel.h"
-#include "game/turn_outcome.h"
 
 // What the entry point may choose before the run; nothing else changes it.
 struct StartupSettingsData {
@@ -14,11 +10,9 @@ extern StartupSettingsData StartupSettings;
 
 // The main procedure; ends inside EndProgram.
 [[noreturn]] void RunProgram();
-// The three-line message for a display without the graphics mode, then the end.
+// The three-line message for a display without the graphics mode, then the end with status 1.
 [[noreturn]] void ShowGraphicsError();
 // The turns of one game (a digit key's new game included); returns when the game has ended.
 void PlayTurns();
-// Shows the scores once more if needed, saves them, shows the farewell and ends.
-[[noreturn]] void QuitProgram();
 // A closed window or a signal once the scores are loaded: saves them and ends.
 void SaveAndEnd();

@@ -3,8 +3,8 @@
 
 #include "board/cell_drawing.h"
 #include "game/events.h"
-#include "game/game_state.h"
 #include "maze/maze_model.h"
+#include "shared/game_state.h"
 
 std::int16_t CanMark(std::int16_t layer, std::int16_t row, std::int16_t column) {
   const std::int16_t state = Maze.CellState[layer][row][column];

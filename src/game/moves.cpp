@@ -1,10 +1,14 @@
 // Enter on the cursor cell: uncovering, death steps, extra lives, shifts and the end test.
 #include "game/moves.h"
 
+#include <cstdint>
+
 #include "board/cell_drawing.h"
+#include "game/end_game.h"
 #include "game/events.h"
-#include "game/game_state.h"
+#include "game/shift.h"
 #include "maze/maze_model.h"
+#include "shared/game_state.h"
 
 namespace {
 

@@ -1,27 +1,29 @@
 // The start of a game and the right-hand panel: its fixed lines and the per-turn refresh.
 #include "game/panel.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "board/cell_drawing.h"
 #include "game/events.h"
-#include "game/game_state.h"
 #include "maze/generation.h"
 #include "platform/draw.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "platform/window_title.h"
 #include "scores/score_panel.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
-constexpr std::int16_t PanelColumn = 60;
-constexpr const char* BlankPanelLine = "                     ";  // 21 spaces: column 60 to 80
 constexpr std::int16_t PanelTextColor = 7;
 constexpr std::int16_t LastLifeColor = 12;
 constexpr std::int16_t Yellow = 14;  // the board frame and the goal marker
 
-void PrintPanelLine(std::int16_t row, const std::string& text) {
+void PrintPanelLine(std::int16_t row, std::string_view text) {
   LocateCursor(row, PanelColumn);
   PrintText(text, true);
 }
@@ -55,20 +57,18 @@ void ShowPanel() {
   PrintPanelLine(5, "F5 to guess life");
   SetTextColor(StateColors[3]);
   PrintPanelLine(6, "F6 to guess death");
-  PrintPanelLine(7, BlankPanelLine);
-  PrintPanelLine(8, BlankPanelLine);
+  ErasePanelLine(7, true);
+  ErasePanelLine(8, true);
   SetTextColor(StateColors[4]);
   PrintPanelLine(9, "Difficulty now " + std::to_string(GameState.Difficulty));
   PrintPanelLine(10, "  (0 to " + std::to_string(HighestDifficulty) + " sets)");
   SetTextColor(PanelTextColor);
   // The message area with a pixel row above and below: the last game's ending frame goes.
-  FillBox(472, 167, 639, 210, 0);
+  FillBox(EndingArea.X1, EndingArea.Y1, EndingArea.X2, EndingArea.Y2, 0);
   PrintPanelLine(13, "Arrows to move cursor");
   PrintPanelLine(14, "Enter to select cell");
-  LocateCursor(23, PanelColumn);
-  PrintText(BlankPanelLine, false);
-  LocateCursor(24, PanelColumn);
-  PrintText(BlankPanelLine, false);
+  ErasePanelLine(23, false);
+  ErasePanelLine(24, false);
 }
 
 void ShowLayerLine() {
@@ -89,10 +89,21 @@ void ShowStatus() {
   ShowScorePanel();
   GameState.DiedThisMove = 0;
   ShowLivesLine();
+  ShowWindowTitle();
+}
+
+void ShowWindowTitle() {
+  if (GameState.Difficulty <= 6) {
+    SetWindowTitle("KORVEL");
+    return;
+  }
+  SetWindowTitle("KORVEL \u2014 difficulty " + std::to_string(GameState.Difficulty) + ", layer " +
+                 std::to_string(GameState.CurrentLayer + 1) + "/" +
+                 std::to_string(GameState.DeepestLayer + 1));
 }
 
 void ShowLivesLine() {
-  PrintPanelLine(17, BlankPanelLine);
+  ErasePanelLine(17, true);
   if (GameState.Lives > 1) {
     PrintPanelLine(17, std::to_string(GameState.Lives) + " lives left");
   } else {

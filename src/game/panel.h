@@ -11,3 +11,5 @@ void ShowStatus();
 void ShowLayerLine();
 // Row 17: how many lives are left.
 void ShowLivesLine();
+// The window's title: "KORVEL", with the difficulty and the layer on screen during a layered game.
+void ShowWindowTitle();

@@ -1,14 +1,19 @@
 // The hidden access-code prompt, which turns the reveal mode on or off.
 #include "game/password_prompt.h"
 
-#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/settings.h"
 #include "platform/text.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
@@ -26,18 +31,16 @@ void DrawWholeLayer(void (*draw)(std::int16_t, std::int16_t, std::int16_t)) {
 
 std::string AccessCode() {
   // Taken as it stands when set: an empty code cannot be typed, which shuts the mode off.
-  const char* configured = std::getenv(AccessCodeVariable);
-  return configured != nullptr ? configured : DefaultAccessCode;
+  return OutsideSetting(AccessCodeVariable).value_or(DefaultAccessCode);
 }
 
 void PasswordPrompt() {
-  LocateCursor(24, 60);
+  LocateCursor(24, PanelColumn);
   PrintText("Password: ", false);
   // Nothing typed is shown; Enter as the very first key gives up at once.
   std::string entry;
   while (entry != "\r" && entry.size() < EntryLength) entry += ReadKey();
-  LocateCursor(24, 60);
-  PrintText("                     ", false);
+  ErasePanelLine(24, false);
   if (entry == AccessCode()) {
     DrawWholeLayer(DrawCellRevealed);
     GameState.RevealMode = 1;

@@ -1,11 +1,13 @@
 // A shift cell throwing the player to a hidden cell chosen with the layer census.
+#include "game/shift.h"
+
 #include <cmath>
+#include <cstdint>
 
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
-#include "game/moves.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
+#include "shared/game_state.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 // Death-neighbour counts with thinning, walled-in death cells and the layer census.
 #include "maze/counts.h"
 
-#include "game/game_state.h"
+#include <bit>
+
+#include "maze/death_rows.h"
 #include "maze/maze_model.h"
 #include "maze/maze_parameters.h"
+#include "shared/game_state.h"
 
 // Counts every cell once; false when it stopped at a safe cell over the limit, having made the first
 // death cell around that cell safe and every safe cell's code 0 again.
@@ -14,8 +17,8 @@ static bool CountPass(std::int16_t limit) {
         Maze.CellItem[layer][row][column] = 0;
         std::int16_t& code = Maze.CellCode[layer][row][column];
         if (code == DeathCode) continue;
-        // A safe cell's block count is its neighbour count minus one.
-        code = static_cast<std::int16_t>(code + BlockDeathCount(layer, row, column) + 1);
+        // The block of a safe cell holds only its neighbours' death cells.
+        code = static_cast<std::int16_t>(code + BlockDeaths(layer, row, column));
         if (code <= limit) continue;
         bool thinned = false;
         for (int r = row - 1; r <= row + 1 && !thinned; ++r) {
@@ -23,6 +26,7 @@ static bool CountPass(std::int16_t limit) {
             if (r < 0 || r >= BoardSize || c < 0 || c >= BoardSize) continue;
             if (Maze.CellCode[layer][r][c] == DeathCode) {
               Maze.CellCode[layer][r][c] = 0;
+              ClearDeathBit(layer, r, c);
               thinned = true;
             }
           }
@@ -43,18 +47,20 @@ static bool CountPass(std::int16_t limit) {
 void CountDeathNeighbours() {
   const std::int16_t deepest = GameState.DeepestLayer;
   Maze.CellCode[deepest][BoardSize - 1][BoardSize - 1] = 0;
+  ReadAllDeathRows();
   const std::int16_t limit = MazeParametersFor(GameState.Difficulty).ThinningLimit;
   while (!CountPass(limit)) {
   }
 }
 
 void MarkEnclosedDeathCells() {
+  ReadAllDeathRows();
   for (std::int16_t layer = 0; layer <= GameState.DeepestLayer; ++layer) {
     for (std::int16_t row = 0; row < BoardSize; ++row) {
-      for (std::int16_t column = 0; column < BoardSize; ++column) {
-        if (Maze.CellCode[layer][row][column] == DeathCode && BlockEnclosureCount(layer, row, column) == 8) {
-          Maze.CellItem[layer][row][column] = EnclosedDeath;
-        }
+      // A walled-in block holds its own cell too, so only death cells are in it.
+      unsigned enclosed = WalledInColumns(layer, row);
+      for (; enclosed != 0; enclosed &= enclosed - 1) {
+        Maze.CellItem[layer][row][std::countr_zero(enclosed) - 1] = EnclosedDeath;
       }
     }
   }

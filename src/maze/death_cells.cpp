@@ -1,14 +1,16 @@
 // Death cells row by row, then on the main diagonals.
 #include "maze/death_cells.h"
 
-#include "game/game_state.h"
+#include "maze/death_rows.h"
 #include "maze/draws.h"
 #include "maze/maze_model.h"
 #include "maze/maze_parameters.h"
+#include "shared/game_state.h"
 
 void PlaceDeathCells(std::int16_t startLayer) {
   const std::int16_t deepest = GameState.DeepestLayer;
   const MazeParameters& parameters = MazeParametersFor(GameState.Difficulty);
+  ReadAllDeathRows();
   for (std::int16_t layer = 0; layer <= deepest; ++layer) {
     for (std::int16_t row = 0; row < BoardSize; ++row) {
       for (std::int16_t accepted = 0; accepted < parameters.RowQuota; ++accepted) {
@@ -19,7 +21,7 @@ void PlaceDeathCells(std::int16_t startLayer) {
         std::int32_t draws = 0;
         do {
           column = DrawUniform(0, 12);
-          deaths = BlockDeathCount(layer, row, column);
+          deaths = static_cast<std::int16_t>(BlockDeaths(layer, row, column) - 1);
           ++draws;
         } while (deaths >= parameters.NeighbourBound || Maze.CellCode[layer][row][column] != 0);
         TallyDraws(DeathCellLoop, draws);
@@ -34,6 +36,7 @@ void PlaceDeathCells(std::int16_t startLayer) {
           target = startLayer;
         }
         Maze.CellCode[target][row][column] = DeathCode;
+        MarkDeathBit(target, row, column);
       }
     }
   }

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/random.h"
+
 // The draw-until-accepted loops of generation.
 enum DrawLoop : int {
   DeathCellLoop,   // a death cell's column in its row
@@ -28,6 +30,11 @@ extern DrawTallyData DrawTally;
 // Zeroes the tally.
 void ResetDrawTally();
 // Notes that one placement of a loop needed this many draws.
-void TallyDraws(DrawLoop loop, std::int32_t draws);
-// floor(Random x (high - low + 1)) + low.
-std::int16_t DrawUniform(std::int16_t low, std::int16_t high);
+inline void TallyDraws(DrawLoop loop, std::int32_t draws) {
+  if (draws > DrawTally.MostDraws[loop]) DrawTally.MostDraws[loop] = draws;
+}
+// floor(Random x (high - low + 1)) + low. The product is never negative, so cutting off the fraction
+// is the floor.
+inline std::int16_t DrawUniform(std::int16_t low, std::int16_t high) {
+  return static_cast<std::int16_t>(static_cast<int>(Random() * (high - low + 1)) + low);
+}

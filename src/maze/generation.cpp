@@ -3,31 +3,27 @@
 
 #include <cmath>
 
-#include "game/game_state.h"
 #include "maze/counts.h"
 #include "maze/death_cells.h"
+#include "maze/generation_state.h"
 #include "maze/items.h"
 #include "maze/layer_links.h"
 #include "maze/maze_model.h"
 #include "maze/regions.h"
-#include "platform/draw.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-
-GenerationData Generation;
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
-constexpr std::int16_t PanelColumn = 60;
 constexpr std::int16_t FirstCounterRow = 9;
-constexpr const char* PanelBlank = "                     ";
 
 // The first maze after start-up counts its steps down the right-hand panel, one row per step.
 void Tick(std::int16_t& counterRow) {
   if (GameState.FirstMaze == 0) return;
-  LocateCursor(counterRow, PanelColumn);
-  PrintText(PanelBlank, true);
+  ErasePanelLine(counterRow, true);
   ++counterRow;
   LocateCursor(counterRow, PanelColumn);
   PrintText("Welcome to KORVEL", false);
@@ -35,9 +31,7 @@ void Tick(std::int16_t& counterRow) {
 }
 
 void ShowWorking() {
-  FillBox(150, 159, 308, 188, 0);
-  DrawBox(150, 159, 308, 188, 14);
-  DrawBox(151, 160, 307, 187, 14);
+  DrawMessageBox(14);
   LocateCursor(13, 25);
   PrintText(" Working ", false);
 }
@@ -89,8 +83,7 @@ std::int16_t GenerateMaze() {
   FillLayerCensus();
 
   if (GameState.FirstMaze != 0) {
-    LocateCursor(counterRow, PanelColumn);
-    PrintText(PanelBlank, true);
+    ErasePanelLine(counterRow, true);
     GameState.FirstMaze = 0;
   }
   return startLayer;

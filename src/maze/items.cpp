@@ -1,10 +1,10 @@
 // The start cell, its extra life, and the ExtraLife and ShiftCell items of every layer.
 #include "maze/items.h"
 
-#include "game/game_state.h"
 #include "maze/draws.h"
 #include "maze/maze_model.h"
 #include "maze/maze_parameters.h"
+#include "shared/game_state.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 // Link ends, the scattered link pairs and the links out of walled-in death cells.
 #include "maze/layer_links.h"
 
-#include "game/game_state.h"
+#include <bit>
+
+#include "maze/death_rows.h"
 #include "maze/draws.h"
-#include "maze/generation.h"
+#include "maze/generation_state.h"
 #include "maze/maze_model.h"
+#include "shared/game_state.h"
 
 void AddLink(std::int16_t layer, std::int16_t row, std::int16_t column, LinkDirection direction) {
   std::int16_t& code = Maze.CellCode[layer][row][column];
@@ -21,7 +24,22 @@ void AddLink(std::int16_t layer, std::int16_t row, std::int16_t column, LinkDire
   Maze.CellItem[layer][row][column] = Generation.RegionNumber;
 }
 
-void ScanForLinks(std::int16_t layer, LinkDirection direction) {
+namespace {
+
+// The first of the columns after `from`, going round the row, that is set in `open` (bit per column),
+// stopping before `stop`; `stop` itself when there is none. From `stop` the search covers the other 12.
+std::int16_t NextOpenColumn(unsigned open, std::int16_t from, std::int16_t stop) {
+  const int first = from + 1;
+  // Turn the row so that column `first` is bit 0, then keep the columns before `stop`.
+  const unsigned turned = (open >> first | open << (BoardSize - first)) & ((1u << BoardSize) - 1);
+  const int searched = (stop - from + BoardSize - 1) % BoardSize;
+  const unsigned candidates = turned & ((1u << searched) - 1);
+  if (candidates == 0) return stop;
+  return static_cast<std::int16_t>((first + std::countr_zero(candidates)) % BoardSize);
+}
+
+// One scan on the death rows already read for both layers.
+void ScanReadRows(std::int16_t layer, LinkDirection direction) {
   const std::int16_t other = static_cast<std::int16_t>(direction == LinkDown ? layer + 1 : layer - 1);
   const LinkDirection back = direction == LinkDown ? LinkUp : LinkDown;
   const std::int16_t startRow = DrawUniform(0, 12);
@@ -33,59 +51,66 @@ void ScanForLinks(std::int16_t layer, LinkDirection direction) {
   for (;;) {
     row = static_cast<std::int16_t>((row + 1) % BoardSize);
     if (row == startRow) return;
-    for (;;) {
-      column = static_cast<std::int16_t>((column + 1) % BoardSize);
-      if (column == startColumn) break;
-      if (column == row) continue;
-      if (Maze.CellCode[other][row][column] == DeathCode || Maze.CellCode[layer][row][column] == DeathCode) {
-        continue;
-      }
-      AddLink(layer, row, column, direction);
-      AddLink(other, row, column, back);
-      break;
-    }
+    // Safe on both layers and off the main diagonal.
+    const unsigned deaths = DeathRows.Rows[layer][row + 1] | DeathRows.Rows[other][row + 1] | 2u << row;
+    column = NextOpenColumn(~deaths >> 1 & ((1u << BoardSize) - 1), column, startColumn);
+    if (column == startColumn) continue;
+    AddLink(layer, row, column, direction);
+    AddLink(other, row, column, back);
   }
+}
+
+}  // namespace
+
+void ScanForLinks(std::int16_t layer, LinkDirection direction) {
+  ReadDeathRows(layer);
+  ReadDeathRows(static_cast<std::int16_t>(direction == LinkDown ? layer + 1 : layer - 1));
+  ScanReadRows(layer, direction);
 }
 
 void PlaceLinks() {
   const std::int16_t deepest = GameState.DeepestLayer;
+  // Links join safe cells only, so the death rows stay as read through all the scans.
+  ReadAllDeathRows();
   for (std::int16_t layer = 0; layer < deepest; ++layer) {
-    for (int scan = 0; scan < deepest; ++scan) ScanForLinks(layer, LinkDown);
+    for (int scan = 0; scan < deepest; ++scan) ScanReadRows(layer, LinkDown);
   }
   for (std::int16_t layer = deepest; layer >= 1; --layer) {
-    for (int scan = 0; scan < deepest; ++scan) ScanForLinks(layer, LinkUp);
+    for (int scan = 0; scan < deepest; ++scan) ScanReadRows(layer, LinkUp);
   }
-}
-
-// Neighbours of a cell that lie on the board: 8, 5 on an edge, 3 in a corner.
-static std::int16_t OnBoardNeighbours(std::int16_t row, std::int16_t column) {
-  const int rows = (row == 0 || row == BoardSize - 1) ? 2 : 3;
-  const int columns = (column == 0 || column == BoardSize - 1) ? 2 : 3;
-  return static_cast<std::int16_t>(rows * columns - 1);
 }
 
 // Converts walled-in death cells of layer into link cells towards other, where the cell there is
 // safe and has a safe neighbour. The new code's count is right because every neighbour is a death cell.
 static void LinkEnclosedLayer(std::int16_t layer, std::int16_t other, std::int16_t band, LinkDirection back) {
   for (std::int16_t row = 0; row < BoardSize; ++row) {
-    for (std::int16_t column = 0; column < BoardSize; ++column) {
-      if (Maze.CellCode[layer][row][column] != DeathCode || Maze.CellCode[other][row][column] == DeathCode)
+    // Only the death cells walled in above or below a safe cell can qualify; a conversion earlier in
+    // the row unwalls its neighbours, so each is looked at again on its turn.
+    unsigned candidates = WalledInColumns(layer, row) & DeathRows.Rows[layer][row + 1] &
+                          ~DeathRows.Rows[other][row + 1] & BoardColumns;
+    while (candidates != 0) {
+      const auto column = static_cast<std::int16_t>(std::countr_zero(candidates) - 1);
+      candidates &= candidates - 1;
+      const int onBoard = BlockOnBoard(row, column);
+      // The safe cell below or above needs a safe neighbour: fewer death cells than neighbours.
+      if (BlockDeaths(layer, row, column) != onBoard || BlockDeaths(other, row, column) >= onBoard - 1)
         continue;
-      if (BlockEnclosureCount(layer, row, column) != 8 || BlockEnclosureCount(other, row, column) >= 7)
-        continue;
-      Maze.CellCode[layer][row][column] = static_cast<std::int16_t>(band + OnBoardNeighbours(row, column));
+      Maze.CellCode[layer][row][column] = static_cast<std::int16_t>(band + onBoard - 1);
+      ClearDeathBit(layer, row, column);
       AddLink(other, row, column, back);
     }
   }
 }
 
 void LinkEnclosedDown() {
+  ReadAllDeathRows();
   for (std::int16_t layer = 0; layer < GameState.DeepestLayer; ++layer) {
     LinkEnclosedLayer(layer, static_cast<std::int16_t>(layer + 1), 27, LinkUp);
   }
 }
 
 void LinkEnclosedUp() {
+  ReadAllDeathRows();
   for (std::int16_t layer = GameState.DeepestLayer; layer >= 1; --layer) {
     LinkEnclosedLayer(layer, static_cast<std::int16_t>(layer - 1), 9, LinkDown);
   }

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "maze/maze_parameters.h"
+#include "shared/game_state.h"
 
 namespace {
 
@@ -15,7 +15,10 @@ constexpr int Last = BoardSize - 1;
 bool Safe(int layer, int row, int column) { return Maze.CellCode[layer][row][column] != DeathCode; }
 
 std::string Where(int layer, int row, int column) {
-  return "(" + std::to_string(layer) + ", " + std::to_string(row) + ", " + std::to_string(column) + ")";
+  // Built up by appends: g++ 12 at -O3 warns falsely on a literal plus a temporary string.
+  std::string where = "(";
+  where += std::to_string(layer) + ", " + std::to_string(row) + ", " + std::to_string(column) + ")";
+  return where;
 }
 
 int DeathNeighbours(int layer, int row, int column) {

@@ -1,9 +1,16 @@
-// The maze grids, their neighbour counts and link tests.
+// The maze grids and their neighbour counts.
 #include "maze/maze_model.h"
 
-#include "game/game_state.h"
+#include <cstring>
+
+#include "shared/game_state.h"
 
 MazeGrids Maze;
+
+void ResetMaze() {
+  std::memset(Maze.Planes, 0, sizeof Maze.Planes);
+  std::memset(Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
+}
 
 std::int16_t DeepestLayerFor(std::int16_t difficulty) {
   return difficulty > 6 ? static_cast<std::int16_t>(2 * (difficulty - 6)) : std::int16_t{0};
@@ -40,14 +47,4 @@ void ClearPlane(std::int16_t n) {
       for (auto& cell : line) cell = 0;
     }
   }
-}
-
-std::int16_t HasUpLink(std::int16_t layer, std::int16_t row, std::int16_t column) {
-  const std::int16_t code = Maze.CellCode[layer][row][column];
-  return code >= 9 && code <= 26 ? 1 : 0;
-}
-
-std::int16_t HasDownLink(std::int16_t layer, std::int16_t row, std::int16_t column) {
-  const std::int16_t code = Maze.CellCode[layer][row][column];
-  return code >= 18 && code <= 35 ? 1 : 0;
 }

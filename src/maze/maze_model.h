@@ -29,6 +29,9 @@ struct MazeGrids {
 };
 extern MazeGrids Maze;
 
+// Every grid and census of every layer back to 0, as before the first maze.
+void ResetMaze();
+
 // DeepestLayer for a difficulty: 0 up to 6, then 2, 4, 6.
 std::int16_t DeepestLayerFor(std::int16_t difficulty);
 // Death cells in the on-board part of the 3 x 3 block, minus one.
@@ -37,7 +40,13 @@ std::int16_t BlockDeathCount(std::int16_t layer, std::int16_t row, std::int16_t 
 std::int16_t BlockEnclosureCount(std::int16_t layer, std::int16_t row, std::int16_t column);
 // Zeroes grid n (0 CellCode, 1 CellState, 2 CellItem) on layers 0..DeepestLayer.
 void ClearPlane(std::int16_t n);
-// 1 when the cell's code is 9..26.
-std::int16_t HasUpLink(std::int16_t layer, std::int16_t row, std::int16_t column);
+// 1 when the cell's code is 9..26. Inline: the region fill of generation asks it for every cell.
+inline std::int16_t HasUpLink(std::int16_t layer, std::int16_t row, std::int16_t column) {
+  const std::int16_t code = Maze.CellCode[layer][row][column];
+  return code >= 9 && code <= 26 ? 1 : 0;
+}
 // 1 when the cell's code is 18..35.
-std::int16_t HasDownLink(std::int16_t layer, std::int16_t row, std::int16_t column);
+inline std::int16_t HasDownLink(std::int16_t layer, std::int16_t row, std::int16_t column) {
+  const std::int16_t code = Maze.CellCode[layer][row][column];
+  return code >= 18 && code <= 35 ? 1 : 0;
+}

@@ -3,9 +3,10 @@
 
 #include <cstdlib>
 
-#include "game/game_state.h"
+#include "maze/generation_state.h"
 #include "maze/layer_links.h"
 #include "maze/maze_model.h"
+#include "shared/game_state.h"
 
 namespace {
 

@@ -15,6 +15,8 @@ Backend& CurrentBackend() {
   return *ActiveBackend;
 }
 
+std::vector<std::string> PlatformNotice() { return CurrentBackend().NoticeLines(); }
+
 bool KeepWrittenFile(const std::string& path) {
   return ActiveBackend == nullptr || ActiveBackend->FileWritten(path);
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "speaker.h"
+#include "platform/scheduled_note.h"
 
 class Backend {
  public:
@@ -34,6 +34,8 @@ class Backend {
   // A written file was put in place at path. A backend that keeps the folder elsewhere too (the
   // browser's storage) stores it there; false when that storage refused it, and the save failed.
   virtual bool FileWritten(const std::string& path);
+  // The title of the window (UTF-8), where the backend has one.
+  virtual void ShowTitle(std::string_view title) { (void)title; }
 };
 
 // The backend in use; set by the entry point before RunProgram.
@@ -41,3 +43,5 @@ void SetBackend(Backend* backend);
 Backend& CurrentBackend();
 // FileWritten of the backend in use; true without one (tests of the files alone).
 bool KeepWrittenFile(const std::string& path);
+// The title page's platform lines: NoticeLines of the backend in use.
+std::vector<std::string> PlatformNotice();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 const std::uint32_t EgaColors[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
@@ -25,13 +26,29 @@ DrawingRect FitDrawingRect(int outputWidth, int outputHeight) {
   return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-void InitialWindowSize(int scale, int usableWidth, int usableHeight, int& width, int& height) {
-  if (scale <= 0) {
-    scale = 1;
-    while (640 * (scale + 1) * 20 <= usableWidth * 19 && 480 * (scale + 1) * 20 <= usableHeight * 19) ++scale;
+bool ScreenPixelAt(const DrawingRect& rect, double outputX, double outputY, int& x, int& y) {
+  if (rect.Width <= 0 || rect.Height <= 0) return false;
+  const double across = (outputX - rect.X) / rect.Width;
+  const double down = (outputY - rect.Y) / rect.Height;
+  if (across < 0 || across >= 1 || down < 0 || down >= 1) return false;
+  x = std::min(static_cast<int>(across * ScreenWidth), ScreenWidth - 1);
+  y = std::min(static_cast<int>(down * ScreenHeight), ScreenHeight - 1);
+  return true;
+}
+
+bool InitialWindowSize(int scale, int usableWidth, int usableHeight, int frameWidth, int frameHeight,
+                       int& width, int& height) {
+  const int roomWidth = usableWidth - frameWidth;
+  const int roomHeight = usableHeight - frameHeight;
+  if (scale > 0 && 640 * scale <= roomWidth && 480 * scale <= roomHeight) {
+    width = 640 * scale;
+    height = 480 * scale;
+    return false;
   }
-  width = 640 * scale;
-  height = 480 * scale;
+  // A width in fours keeps the height a whole 3/4 of it.
+  width = std::max(160, std::min(roomWidth, roomHeight * 4 / 3) / 4 * 4);
+  height = width * 3 / 4;
+  return scale > 0;
 }
 
 AxisSamples SampleAxis(int pictureLength, int outputLength) {
@@ -69,7 +86,7 @@ static std::uint32_t Blend(std::uint32_t first, std::uint32_t second, int weight
 
 void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::uint8_t colorZeroShownAs,
                   const AxisSamples& columns, const AxisSamples& rows, std::uint32_t* out, int pitchPixels,
-                  PixelLayout layout) {
+                  PixelLayout layout, int fromRow, int toRow) {
   // The blend works channel by channel, so either layout is blended alike once the palette is in it.
   std::uint32_t palette[16];
   for (int color = 0; color < 16; ++color) {
@@ -80,13 +97,20 @@ void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::ui
   std::uint32_t blendedRow[ScreenWidth];
   const auto width = static_cast<int>(columns.First.size());
   const auto height = static_cast<int>(rows.First.size());
-  for (int y = 0; y < height; ++y) {
+  if (toRow < 0 || toRow > height) toRow = height;
+  for (int y = std::max(fromRow, 0); y < toRow; ++y) {
+    std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+    // Rows of the whole-factor enlargement that the shrinking leaves unblended repeat the row above.
+    if (y > fromRow && rows.First[y] == rows.First[y - 1] && rows.Second[y] == rows.Second[y - 1] &&
+        rows.Weight[y] == rows.Weight[y - 1]) {
+      std::memcpy(line, line - pitchPixels, static_cast<std::size_t>(width) * sizeof *line);
+      continue;
+    }
     const std::uint8_t* upper = page[rows.First[y]];
     const std::uint8_t* lower = page[rows.Second[y]];
     for (int x = 0; x < ScreenWidth; ++x) {
       blendedRow[x] = Blend(palette[upper[x] & 15], palette[lower[x] & 15], rows.Weight[y]);
     }
-    std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * pitchPixels;
     for (int x = 0; x < width; ++x) {
       line[x] =
           0xFF000000u | Blend(blendedRow[columns.First[x]], blendedRow[columns.Second[x]], columns.Weight[x]);
@@ -94,12 +118,16 @@ void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::ui
   }
 }
 
-bool PicturePixel(const DrawingRect& rect, double outputX, double outputY, int& x, int& y) {
-  if (rect.Width <= 0 || rect.Height <= 0) return false;
-  const double column = std::floor((outputX - rect.X) * ScreenWidth / rect.Width);
-  const double row = std::floor((outputY - rect.Y) * ScreenHeight / rect.Height);
-  if (!(column >= 0 && column < ScreenWidth && row >= 0 && row < ScreenHeight)) return false;
-  x = static_cast<int>(column);
-  y = static_cast<int>(row);
-  return true;
+OutputRows RowsShowing(const AxisSamples& rows, int firstPictureRow, int lastPictureRow) {
+  OutputRows range{0, 0};
+  bool found = false;
+  for (int y = 0; y < static_cast<int>(rows.First.size()); ++y) {
+    const bool shows = (rows.First[y] >= firstPictureRow && rows.First[y] <= lastPictureRow) ||
+                       (rows.Second[y] >= firstPictureRow && rows.Second[y] <= lastPictureRow);
+    if (!shows) continue;
+    if (!found) range.From = y;
+    range.To = y + 1;
+    found = true;
+  }
+  return range;
 }

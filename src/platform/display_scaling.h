@@ -17,9 +17,15 @@ struct DrawingRect {
 // The largest centred 4:3 rectangle inside an output of the given size (empty for an empty output).
 DrawingRect FitDrawingRect(int outputWidth, int outputHeight);
 
-// The window size for a scale factor: scale times 640 x 480, or with scale 0 the largest whole multiple
-// that fits into 95 % of the usable desktop (at least 1).
-void InitialWindowSize(int scale, int usableWidth, int usableHeight, int& width, int& height);
+// The screen pixel (0..639, 0..349) shown at an output pixel of the drawing rectangle; false for an
+// output pixel beside the picture.
+bool ScreenPixelAt(const DrawingRect& rect, double outputX, double outputY, int& x, int& y);
+
+// The window's first size: scale times 640 x 480; with scale 0, or a scale too large for the desktop, the
+// largest 4:3 size whose window and frame fit into the usable desktop area (at least 160 x 120). True
+// when an asked scale was held to that size.
+bool InitialWindowSize(int scale, int usableWidth, int usableHeight, int frameWidth, int frameHeight,
+                       int& width, int& height);
 
 // How one axis of the picture lands on the output: the picture is first enlarged by the smallest whole
 // factor that reaches the output size (pixel copies), then shrunk linearly to it. For each output
@@ -33,10 +39,15 @@ AxisSamples SampleAxis(int pictureLength, int outputLength);
 // (a canvas's image data).
 enum class PixelLayout { Argb, RgbaBytes };
 
-// Paints page 0, colour 0 shown as colorZeroShownAs, as pixels of the sampled size.
+// Paints page 0, colour 0 shown as colorZeroShownAs, as pixels of the sampled size: the output rows
+// from fromRow up to toRow (-1: all of them).
 void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::uint8_t colorZeroShownAs,
                   const AxisSamples& columns, const AxisSamples& rows, std::uint32_t* out, int pitchPixels,
-                  PixelLayout layout = PixelLayout::Argb);
+                  PixelLayout layout = PixelLayout::Argb, int fromRow = 0, int toRow = -1);
 
-// The screen pixel under an output pixel of a picture drawn into rect; false outside the picture.
-bool PicturePixel(const DrawingRect& rect, double outputX, double outputY, int& x, int& y);
+// Output rows From up to To.
+struct OutputRows {
+  int From, To;
+};
+// The output rows that show any of the picture's rows firstPictureRow to lastPictureRow (none: From == To).
+OutputRows RowsShowing(const AxisSamples& rows, int firstPictureRow, int lastPictureRow);

@@ -1,6 +1,5 @@
 // Printing values through a format text with string and number fields.
 #pragma once
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>

@@ -3,24 +3,52 @@
 #include "platform/keyboard.h"
 
 #include <deque>
+#include <optional>
 
 #include "platform/backend.h"
+#include "platform/pointer.h"
 
-static std::deque<KeyString> KeyQueue;
-static int EmptyReads = 0;
+namespace {
 
-static KeyString TakeKey() {
-  KeyString key = std::move(KeyQueue.front());
+// Keys and presses wait in one queue, so that they are read in the order they came.
+struct QueuedInput {
+  KeyString Key;
+  std::optional<PointerPress> Press;
+};
+
+std::deque<QueuedInput> KeyQueue;
+int EmptyReads = 0;
+
+// Presses at the front of the queue become the keys they mean here (none: they are passed by), so
+// that the front is a key or the queue is empty.
+void ReadPresses(PointerMeaning meaning) {
+  while (!KeyQueue.empty() && KeyQueue.front().Press) {
+    const PointerPress press = *KeyQueue.front().Press;
+    KeyQueue.pop_front();
+    if (meaning == nullptr) continue;
+    const std::vector<KeyString> keys = meaning(press);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+      if (!key->empty()) KeyQueue.push_front({*key, std::nullopt});
+    }
+  }
+}
+
+KeyString TakeKey() {
+  KeyString key = std::move(KeyQueue.front().Key);
   KeyQueue.pop_front();
   EmptyReads = 0;
   return key;
 }
 
+}  // namespace
+
 KeyString ExtendedKey(unsigned char scanCode) { return KeyString(1, '\0') + static_cast<char>(scanCode); }
 
 void QueueKey(const KeyString& key) {
-  if (!key.empty()) KeyQueue.push_back(key);
+  if (!key.empty()) KeyQueue.push_back({key, std::nullopt});
 }
+
+void QueuePointer(const PointerPress& press) { KeyQueue.push_back({{}, press}); }
 
 void ClearKeyQueue() {
   KeyQueue.clear();
@@ -30,6 +58,7 @@ void ClearKeyQueue() {
 int WaitingKeys() { return static_cast<int>(KeyQueue.size()); }
 
 KeyString ReadKey() {
+  ReadPresses(nullptr);
   if (!KeyQueue.empty()) return TakeKey();
   // One empty read is a glance (the game discarding typed-ahead keys); a second in a row means the
   // program is polling for a key, so the screen is shown once and the backend may block a little.
@@ -41,15 +70,28 @@ KeyString ReadKey() {
   } else {
     backend.CollectInput(false, 0.0);
   }
+  ReadPresses(nullptr);
   if (!KeyQueue.empty()) return TakeKey();
   return {};
 }
 
-KeyString WaitKey() {
+KeyString WaitKey() { return WaitKey(nullptr); }
+
+KeyString WaitKey(PointerMeaning meaning) {
+  ReadPresses(meaning);
   if (KeyQueue.empty()) {
     Backend& backend = CurrentBackend();
     backend.Present();
-    while (KeyQueue.empty()) backend.CollectInput(true, 1.0);
+    while (KeyQueue.empty()) {
+      backend.CollectInput(true, 1.0);
+      ReadPresses(meaning);
+    }
   }
   return TakeKey();
+}
+
+std::vector<KeyString> PressAsAnyKey(const PointerPress& press) {
+  // A turn of the wheel is no click: it goes by.
+  if (press.Button == PointerButton::WheelUp || press.Button == PointerButton::WheelDown) return {};
+  return {"\r"};
 }

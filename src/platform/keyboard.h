@@ -1,13 +1,6 @@
-// The key queue, key reads and the two line entries.
+// The key queue and key reads.
 #pragma once
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-#include "platform/line_entry.h"  // the line entries read keys too; callers find them here
-
-// Empty: no key; one character: an ordinary key; character 0 and a scan code: an extended key.
-using KeyString = std::string;
+#include "platform/key_string.h"
 
 enum ScanCode : unsigned char {
   ScanF1 = 59,
@@ -41,7 +34,7 @@ KeyString ExtendedKey(unsigned char scanCode);
 void QueueKey(const KeyString& key);
 // Empties the queue (program start and tests).
 void ClearKeyQueue();
-// Number of keys waiting.
+// Number of keys (and pointer presses) waiting.
 int WaitingKeys();
 // The next waiting key, or an empty text at once when none is waiting.
 KeyString ReadKey();

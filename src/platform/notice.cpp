@@ -1,8 +1,6 @@
 // The platform's lines of the title page's notice.
 #include "platform/notice.h"
 
-#include "platform/backend.h"
-
 std::vector<std::string> DesktopNotice() {
   return {
       "Alt+Enter switches between the window and the full screen.",
@@ -16,5 +14,3 @@ std::vector<std::string> BrowserNotice() {
       "Closing the page saves the scores before the program ends.",
   };
 }
-
-std::vector<std::string> PlatformNotice() { return CurrentBackend().NoticeLines(); }

@@ -8,5 +8,3 @@
 std::vector<std::string> DesktopNotice();
 // In a page of a web browser.
 std::vector<std::string> BrowserNotice();
-// The lines of the backend in use.
-std::vector<std::string> PlatformNotice();

@@ -4,13 +4,7 @@
 #include <string_view>
 #include <vector>
 
-// One note (or pause, Hz 0) placed on the speaker's timeline.
-struct ScheduledNote {
-  double StartSeconds;    // on the backend's monotonic clock
-  double Hz;              // 0 for a pause
-  double SoundSeconds;    // how long the tone sounds
-  double SilenceSeconds;  // the silent rest of its length
-};
+#include "platform/scheduled_note.h"
 
 // The music player's settings, which carry over from tune to tune.
 struct SpeakerData {

@@ -13,7 +13,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/speaker.h"
+#include "platform/scheduled_note.h"
 
 // Streaming state of one synthesiser. Notes play in the order given; a note whose start lies
 // after the end of the note before it is preceded by that much silence. Positions are in samples

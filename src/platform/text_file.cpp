@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "platform/backend.h"
@@ -134,6 +135,11 @@ void WriteText(TextFile& file, std::string_view text, bool lineEnd) {
   std::FILE* stream = Stream(file);
   if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) file.Failed = true;
   if (lineEnd && std::fwrite("\r\n", 1, 2, stream) != 2) file.Failed = true;
+}
+
+bool SameFile(std::string_view name, std::string_view other) {
+  std::error_code error;
+  return std::filesystem::equivalent(name, other, error);
 }
 
 bool CloseFile(TextFile& file) {

@@ -1,6 +1,5 @@
 // Sequential text files in the current directory; lines end with CR LF.
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,5 +20,7 @@ bool OpenForWriting(TextFile& file, std::string_view name);
 int ReadByte(TextFile& file);
 // Writes text, with CR LF after it when lineEnd.
 void WriteText(TextFile& file, std::string_view text, bool lineEnd);
+// True when both names lead to one existing file (through links, or by different paths).
+bool SameFile(std::string_view name, std::string_view other);
 // Closes the file; for a written file true only when it was written whole and put in place.
 bool CloseFile(TextFile& file);

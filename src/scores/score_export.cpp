@@ -1,31 +1,30 @@
 // Each player's games go to a file of their own, in rank order, with the whole table's counters.
 #include "scores/score_export.h"
 
-#include <filesystem>
+#include <cstdint>
 #include <string>
 
-#include "game/game_state.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
 #include "scores/score_file.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
 
 // The current score file is never overwritten by an export: it holds every other player's games.
 bool IsCurrentScoreFile(const std::string& name) {
-  if (name == GameState.ScoreFileName) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(name, GameState.ScoreFileName, error);
+  return name == GameState.ScoreFileName || SameFile(name, GameState.ScoreFileName);
 }
 
 // Row 23, in the game's light red, below the summary and above the any-key prompt.
 void ShowExportMessage(const std::string& text) {
   SetTextColor(12);
-  LocateCursor(23, 60);
-  PrintText("                     ", false);
-  LocateCursor(23, 60);
+  ErasePanelLine(23, false);
+  LocateCursor(23, PanelColumn);
   PrintText(text, false);
   SetTextColor(15);
 }

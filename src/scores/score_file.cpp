@@ -2,10 +2,11 @@
 #include "scores/score_file.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "game/game_state.h"
 #include "platform/text_file.h"
 #include "scores/score_fields.h"
+#include "shared/game_state.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ bool ReadTable(ScoreFieldReader& reader) {
 }  // namespace
 
 ScoreTableData ScoreTable = EmptyTable();
+
+void ResetScoreTable() {
+  ScoreTable = ScoreTableData{};
+  ClearScores();
+  ScoreTable.Entries[ScoreEntries].Difficulty = -1;
+}
 
 ScoreEntry EmptyEntry() { return ScoreEntry{"", -1, -1, ""}; }
 

@@ -5,6 +5,8 @@
 
 #include "scores/score_table.h"
 
+// The table as before the program has loaded any file: every entry empty, the end marker set.
+void ResetScoreTable();
 // Empties every entry and counter.
 void ClearScores();
 // Replaces the table with the file named by ScoreFileName; an unreadable file gives an empty table.

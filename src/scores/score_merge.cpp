@@ -2,11 +2,12 @@
 #include "scores/score_merge.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "game/game_state.h"
 #include "scores/score_fields.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 
 namespace {
 

@@ -1,29 +1,54 @@
-// The panel's score rows 19 to 21, the name entry on rows 23 and 24, and panel paragraphs.
+// The panel's score rows 19 to 21 and the name entry on rows 23 and 24.
 #include "scores/score_panel.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "game/game_state.h"
+#include "platform/account_name.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/end.h"
 #include "platform/keyboard.h"
+#include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
-#include "screens/title.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
-
-constexpr std::string_view PanelBlank = "                     ";  // 21 blanks: one panel row
-constexpr std::int16_t PanelColumn = 60;
 
 // The file format cannot hold a double quote inside a name, and a byte 1A would end the file's data.
 constexpr std::string_view RefusedInNames = "\"\x1A";
 
-void BlankRow(std::int16_t row, bool lineEnd) {
-  LocateCursor(row, PanelColumn);
-  PrintText(PanelBlank, lineEnd);
+// The game being named: where it goes in the table, and the close handler the name entry stands in
+// front of while it waits.
+int PendingPlace = -1;
+void (*CloseAfterNaming)() = nullptr;
+
+void EnterGame(int place, std::string name) {
+  MakeRoomAt(place);
+  ScoreEntry& entry = ScoreTable.Entries[place];
+  entry.Name = std::move(name);
+  entry.Difficulty = GameState.Difficulty;
+  const std::int16_t score = GameState.Score;
+  entry.Score = GameState.LastGameWon == 1 ? static_cast<std::int16_t>(-score) : score;
+  entry.Date = TodayDate();
+  if (ScoreTable.EntryCount < ScoreEntries) ++ScoreTable.EntryCount;
+}
+
+// A close request while the name is asked: the game was counted as won or lost already, so it is
+// entered too, under what was typed so far, and then the close goes on as it would have.
+void RecordOnClose() {
+  SetCloseHandler(CloseAfterNaming);
+  if (PendingPlace >= 0) {
+    const std::string typed(LineBeingTyped());
+    EnterGame(std::exchange(PendingPlace, -1), typed.empty() ? UnnamedPlayer() : typed);
+  }
+  RequestClose();
 }
 
 std::string AskName() {
@@ -36,9 +61,9 @@ std::string AskName() {
     }
     LocateCursor(KeepPlace, PanelColumn);
     name = InputLine(true, LongestName, RefusedInNames);
-    BlankRow(23, true);
+    ErasePanelLine(23, true);
     LocateCursor(KeepPlace, PanelColumn);
-    PrintText(PanelBlank, false);
+    PrintText(BlankPanelLine, false);
   }
   return name;
 }
@@ -52,12 +77,12 @@ void ShowScorePanel() {
       ScoreTable.EntryCount == ScoreEntries ? ScoreMagnitude(ScoreTable.Entries[ScoreEntries - 1].Score) : 0;
   const std::int16_t high = ScoreTable.EntryCount > 0 ? ScoreMagnitude(ScoreTable.Entries[0].Score) : 0;
 
-  BlankRow(19, true);
+  ErasePanelLine(19, true);
   LocateCursor(19, PanelColumn);
   PrintText("Your score is", false);
   PrintNumber(score, true);
 
-  BlankRow(20, true);
+  ErasePanelLine(20, true);
   LocateCursor(20, PanelColumn);
   if (low > 0 && score > low) {
     SetTextColor(score > high ? 2 : 10);
@@ -71,7 +96,7 @@ void ShowScorePanel() {
     PrintText("", true);
   }
 
-  BlankRow(21, true);
+  ErasePanelLine(21, true);
   if (high > 0) {
     LocateCursor(21, PanelColumn);
     if (score > high) {
@@ -95,40 +120,36 @@ void RecordGame() {
   const ScoreEntry& lowest = ScoreTable.Entries[ScoreEntries - 1];
   if (!IsEmptyEntry(lowest) && ScoreMagnitude(lowest.Score) > score) return;
 
-  // The name is asked before the table changes, so that a save during the entry (the window
-  // closed) never writes a half-made entry.
-  std::string name = AskName();
-  MakeRoomAt(place);
-  ScoreEntry& entry = ScoreTable.Entries[place];
-  entry.Name = std::move(name);
-  entry.Difficulty = GameState.Difficulty;
-  entry.Score = GameState.LastGameWon == 1 ? static_cast<std::int16_t>(-score) : score;
-  entry.Date = TodayDate();
-  if (ScoreTable.EntryCount < ScoreEntries) ++ScoreTable.EntryCount;
+  // The name is asked before the table changes, so that a save during the entry never writes a
+  // half-made entry: a close request enters the game whole instead.
+  PendingPlace = place;
+  CloseAfterNaming = CloseHandler();
+  SetCloseHandler(RecordOnClose);
+  std::string name;
+  try {
+    name = AskName();
+  } catch (...) {
+    SetCloseHandler(CloseAfterNaming);
+    PendingPlace = -1;
+    throw;
+  }
+  SetCloseHandler(CloseAfterNaming);
+  PendingPlace = -1;
+  EnterGame(place, std::move(name));
 }
 
-void PrintPanelText(std::int16_t first, std::string_view text) {
-  if (first == 1) {
-    LocateCursor(1, PanelColumn);
-  } else {
-    LocateCursor(KeepPlace, PanelColumn);
-    PrintText("", true);
+std::string UnnamedPlayer() {
+  // The account name as the name entry would have taken it: code page 437, nothing it refuses.
+  const std::string account = AccountName();
+  std::string name;
+  for (std::size_t at = 0; at < account.size() && static_cast<int>(name.size()) < LongestName;) {
+    const int character = UnicodeToCp437(DecodeUtf8(account, at));
+    if (character < 32 || character == 127 ||
+        RefusedInNames.find(static_cast<char>(character)) != std::string_view::npos)
+      continue;
+    name += static_cast<char>(character);
   }
-  std::string_view rest = text;
-  while (rest.size() > 20) {
-    std::size_t blank = rest.substr(0, 20).rfind(' ');
-    LocateCursor(KeepPlace, PanelColumn);
-    if (blank == std::string_view::npos) {
-      // A word longer than the panel is cut at the panel's width.
-      PrintText(rest.substr(0, 20), true);
-      rest.remove_prefix(20);
-    } else {
-      PrintText(rest.substr(0, blank), true);
-      rest.remove_prefix(blank + 1);
-    }
-  }
-  LocateCursor(KeepPlace, PanelColumn);
-  PrintText(rest, true);
+  return name.empty() ? "Player" : name;
 }
 
 void ShowScoresNotSaved(bool waitForKey) {
@@ -139,7 +160,7 @@ void ShowScoresNotSaved(bool waitForKey) {
   SetTextColor(color);
   if (waitForKey) {
     WaitAnyKey();
-    BlankRow(23, false);
+    ErasePanelLine(23, false);
   }
   LocateCursor(row, column);
 }

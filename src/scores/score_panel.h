@@ -1,6 +1,7 @@
-// The score lines of the panel, the recording of a finished game and word-wrapped panel text.
+// The score lines of the panel and the recording of a finished game.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The most characters a name may have: row 24 from column 60 to the end of the row.
@@ -8,10 +9,12 @@ inline constexpr int LongestName = 21;
 
 // Rows 19 to 21: the score against the low and high marks.
 void ShowScorePanel();
-// Ranks a finished game into the table, asking for the player's name.
+// Ranks a finished game into the table, asking for the player's name. A close request during the
+// entry enters the game under the name typed so far (UnnamedPlayer when none) before the close goes on.
 void RecordGame();
-// A paragraph word-wrapped into the panel; first 1 starts at row 1, else one blank row down.
-void PrintPanelText(std::int16_t first, std::string_view text);
+// The name for a game whose player typed none: the account's name held to the name entry's rules,
+// else "Player".
+std::string UnnamedPlayer();
 // Row 23 of the panel says that the scores could not be written; with waitForKey the player
 // acknowledges it with a key and the row is blanked again.
 void ShowScoresNotSaved(bool waitForKey);

@@ -1,30 +1,33 @@
 // The score screen: the ranked list over the board, the summary in the panel, and the F-key commands.
 #include "scores/score_screen.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "game/game_state.h"
 #include "platform/draw.h"
 #include "platform/format.h"
 #include "platform/keyboard.h"
+#include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
+#include "scores/score_backup.h"
+#include "scores/score_export.h"
 #include "scores/score_file.h"
+#include "scores/score_merge.h"
 #include "scores/score_panel.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
-#include "screens/title.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 namespace {
-
-constexpr std::int16_t PanelColumn = 60;
-
-void BlankPanel() { FillBox(456, 0, 640, 350, 0); }
 
 bool IsKey(const KeyString& key, unsigned char scanCode) { return key == ExtendedKey(scanCode); }
 
 void ShowCommandPage() {
-  BlankPanel();
+  ClearPanel();
   SetTextColor(15);
   PrintPanelText(1, "F1 for this screen.");
   PrintPanelText(0, "F6 to separate scores by name.");
@@ -39,7 +42,10 @@ void ShowPresentFileName() {
   LocateCursor(13, PanelColumn);
   PrintText("Present file name is", true);
   LocateCursor(14, PanelColumn);
-  PrintText(">" + GameState.ScoreFileName.substr(0, 20), true);
+  // Built up by appends: g++ 12 at -O3 warns falsely on a literal plus a temporary string.
+  std::string shown = ">";
+  shown += GameState.ScoreFileName.substr(0, 20);
+  PrintText(shown, true);
 }
 
 // The answer to ">" on row 17.
@@ -52,7 +58,7 @@ std::string AskFileName() {
 enum ScreenStep { RedrawScreen, WaitOnScreen, LeaveScreen };
 
 ScreenStep ChangeScoreFile() {
-  BlankPanel();
+  ClearPanel();
   const bool saved = SaveScores();
   ShowPresentFileName();
   if (!saved) ShowScoresNotSaved(false);
@@ -66,24 +72,52 @@ ScreenStep ChangeScoreFile() {
   return IsEmptyEntry(ScoreTable.Entries[0]) ? LeaveScreen : RedrawScreen;
 }
 
+// Row 23: the table could not be kept as NAME.bak, so the command that would change it is not done.
+void ShowBackupNotWritten() {
+  SetTextColor(12);
+  LocateCursor(23, PanelColumn);
+  PrintText("Backup not written", false);
+  SetTextColor(15);
+  WaitAnyKey();
+  LocateCursor(23, PanelColumn);
+  PrintText("                     ", false);
+}
+
+bool CanRead(const std::string& name) {
+  TextFile file;
+  if (!OpenForReading(file, name)) return false;
+  CloseFile(file);
+  return true;
+}
+
 ScreenStep MergeScoreFile() {
-  BlankPanel();
+  ClearPanel();
   ShowPresentFileName();
   SetTextColor(10);
   LocateCursor(16, PanelColumn);
   PrintText("Merge from file ", true);
   GameState.MergeFileName = AskFileName();
   SetTextColor(15);
-  MergeScores();
+  // Only a merge that will happen replaces the backup: a mistyped name keeps the one from before.
+  if (CanRead(GameState.MergeFileName)) {
+    if (BackUpScores()) {
+      MergeScores();
+    } else {
+      ShowBackupNotWritten();
+    }
+  }
   CopyPage(1, 0);
   return RedrawScreen;
 }
 
 ScreenStep DeleteAllScores() {
+  if (!BackUpScores()) {
+    ShowBackupNotWritten();
+    return WaitOnScreen;
+  }
   ClearScores();
   CopyPage(1, 0);
-  LocateCursor(4, PanelColumn);
-  PrintText("                     ", true);
+  ErasePanelLine(4, true);
   return LeaveScreen;
 }
 
@@ -127,7 +161,7 @@ void ShowScoreScreen() {
 }
 
 void DrawScoreSummary() {
-  BlankPanel();
+  ClearPanel();
   SetTextColor(15);
   PrintPanelText(
       1,

@@ -1,7 +1,5 @@
 // The score screen with its file commands.
 #pragma once
-#include "scores/score_export.h"
-#include "scores/score_merge.h"
 
 // Shows the table over the game screen and runs its commands.
 void ShowScoreScreen();

@@ -1,6 +1,8 @@
 // The farewell panel, printed in text mode as the program ends.
 #include "screens/farewell.h"
 
+#include <cstdint>
+
 #include "platform/screen.h"
 #include "platform/text.h"
 

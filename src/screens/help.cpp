@@ -3,16 +3,13 @@
 
 #include <string>
 
-#include "game/game_state.h"
-#include "platform/draw.h"
 #include "platform/screen.h"
-#include "scores/score_panel.h"
-#include "screens/title.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
 
 void ShowHelp() {
   CopyPage(0, 1);
-  // The box runs one pixel past the screen on purpose; the platform clips it.
-  FillBox(456, 0, 640, 350, 0);
+  ClearPanel();
   // Characters 17, 196 and 217 draw the Enter key.
   PrintPanelText(1, "Numbers indicate adjacent death cells.  Use keypad to move, \x11\xC4\xD9 to select.");
   PrintPanelText(0, "At end, green boxes indicate unclaimed lives.");

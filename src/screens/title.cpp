@@ -1,16 +1,20 @@
-// The title page with the logo, the two instruction pages and the any-key prompt they end with.
+// The title page with the logo and the two instruction pages, each ending in the any-key prompt.
 #include "screens/title.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
+#include "platform/backend.h"
 #include "platform/draw.h"
-#include "platform/notice.h"
+#include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "screens/logo.h"
+#include "shared/game_state.h"
+#include "shared/panel_text.h"
+#include "shared/version.h"
 
 namespace {
 
@@ -31,6 +35,7 @@ constexpr std::string_view NoticeLines[] = {
     "",
 };
 constexpr std::int16_t NoticeRow = 10;
+constexpr std::int16_t FolderInUseRow = 22;
 
 // Clears everything inside the double frame.
 void BlankPage() { FillBox(4, 4, 633, 344, PageColor); }
@@ -44,7 +49,7 @@ void PrintInstructionLines(std::initializer_list<std::string_view> lines) {
   }
 }
 
-void ShowTitlePage() {
+void DrawTitlePage() {
   SetTextColor(15, PageColor);
   ClearScreen();
   FillBox(0, 0, 639, 349, PageColor);
@@ -62,6 +67,10 @@ void ShowTitlePage() {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }
+}
+
+void ShowTitlePage() {
+  DrawTitlePage();
   WaitAnyKey();
 }
 
@@ -107,17 +116,13 @@ void ShowLayersPage() {
 
 }  // namespace
 
-KeyString WaitAnyKey() {
-  const std::int16_t row = TextRow();
-  const std::int16_t column = TextColumn();
-  LocateCursor(PromptRow, PromptColumn);
-  PrintText("Any key to go on \xDB", false);
-  // The platform's wait reads keys until one comes, without spinning the processor.
-  KeyString key = WaitKey();
-  LocateCursor(PromptRow, PromptColumn);
-  PrintText(std::string(20, ' '), false);
-  LocateCursor(row, column);
-  return key;
+void ShowFolderInUseTitle() {
+  DrawTitlePage();
+  SetTextColor(14, PageColor);
+  LocateCursor(FolderInUseRow, NoticeColumn);
+  PrintText("Another KORVEL game is running in this folder; this one ends here.", false);
+  SetTextColor(15, PageColor);
+  WaitAnyKey();
 }
 
 void ShowTitleScreen() {

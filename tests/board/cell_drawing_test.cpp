@@ -8,12 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "board/board_layout.h"
 #include "board/cell_pictures.h"
 #include "board/glyph_shapes.h"
 #include "board/glyphs.h"
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "platform/screen.h"
+#include "shared/game_state.h"
 
 namespace {
 

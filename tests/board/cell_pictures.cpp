@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "board/board_layout.h"
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/maze_model.h"
 #include "platform/screen.h"
+#include "shared/game_state.h"
 
 void ResetBoard(std::uint8_t pageColor) {
-  ResetScreen();
-  ResetGameState();
-  std::memset(Maze.Planes, 0, sizeof Maze.Planes);
+  ResetProgramState();
   std::memset(Screen.Pages[0], pageColor, sizeof Screen.Pages[0]);
 }
 

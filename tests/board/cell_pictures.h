@@ -15,7 +15,7 @@ struct CellPicture {
 constexpr int TestRow = 7;
 constexpr int TestColumn = 5;
 
-// Screen, maze and game variables back to zero; page 0 all in the given colour.
+// The whole program back to its state before start-up; page 0 all in the given colour.
 void ResetBoard(std::uint8_t pageColor);
 // A cell picture of one colour.
 CellPicture Filled(std::uint8_t color);

@@ -9,9 +9,9 @@
 #include "board/cell_drawing.h"
 #include "board/cell_pictures.h"
 #include "board/glyph_shapes.h"
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "platform/screen.h"
+#include "shared/game_state.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "board/cell_pictures.h"
 #include "board/glyph_shapes.h"
-#include "board/shot_pixels.h"
-#include "shared/headless_runner.h"
+#include "runner/headless_runner.h"
+#include "support/shot_pixels.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "game/events.h"
 #include "game/tunes.h"
 #include "moves_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 

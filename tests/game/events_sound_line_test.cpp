@@ -1,6 +1,7 @@
 // The sound switch line of the panel.
 #include "game/events.h"
 #include "moves_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 
 #include "game/command_keys.h"
 #include "game/panel.h"
+#include "game/password_prompt.h"
 #include "loop_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 // F3 "Are you sure?": the question, its answers, and when a finished game passes straight through.
+#include "game/ask_quit.h"
 #include "game/command_keys.h"
 #include "game/moves.h"
 #include "game/panel.h"
 #include "loop_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 

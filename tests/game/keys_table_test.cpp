@@ -2,6 +2,7 @@
 #include "game/command_keys.h"
 #include "game/panel.h"
 #include "loop_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 

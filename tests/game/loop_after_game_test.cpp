@@ -8,6 +8,7 @@
 #include "game/panel.h"
 #include "loop_fixture.h"
 #include "platform/end.h"
+#include "support/screen_text.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
 #include "game/tunes.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
@@ -16,7 +15,9 @@
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/text.h"
+#include "scores/score_file.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 
@@ -24,15 +25,12 @@
 // difficulty 3, an empty score table, white text on the graphics screen and a recording backend.
 class LoopTest : public ::testing::Test {
  protected:
+  // The platform starts the whole program reset; called again by a test, SetUp starts the game afresh
+  // on the same screen and backend.
   void SetUp() override {
     ResetGameState();
-    std::memset(Maze.Planes, 0, sizeof Maze.Planes);
-    std::memset(Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
-    ScoreTable = ScoreTableData{};
-    for (auto& entry : ScoreTable.Entries) {
-      entry.Difficulty = -1;
-      entry.Score = -1;
-    }
+    ResetMaze();
+    ResetScoreTable();
     GameState.SoundOn = 1;
     GameState.Lives = 1;
     GameState.ScoreOnDraw = 1;

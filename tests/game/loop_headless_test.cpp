@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
 #include "platform/screen.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ TEST(LoopHeadlessTest, TheFirstTurnShowsThePanel) {
   };
   for (const PanelRow& line : rows) {
     SCOPED_TRACE(line.row);
-    EXPECT_EQ(ScreenText(line.row, 60, static_cast<int>(line.text.size())), line.text);
+    EXPECT_EQ(ScreenTextAt(line.row, 60, static_cast<int>(line.text.size())), line.text);
     const std::size_t shown = line.text.find_first_not_of(' ');
     if (shown != std::string::npos) {
-      EXPECT_EQ(ScreenTextColor(line.row, 60 + static_cast<int>(shown)), line.color);
+      EXPECT_EQ(TextColorAt(line.row, 60 + static_cast<int>(shown)), line.color);
     }
   }
-  EXPECT_EQ(ScreenTextColor(9, 75), 15);
-  EXPECT_EQ(ScreenTextColor(10, 68), 15);
+  EXPECT_EQ(TextColorAt(9, 75), 15);
+  EXPECT_EQ(TextColorAt(10, 68), 15);
   // The yellow board frame, the cursor on the start cell, the goal marker on the one layer.
   EXPECT_EQ(GetPixel(455, 170), 14);
   EXPECT_EQ(GetPixel(200, 338), 14);
@@ -73,11 +74,12 @@ TEST(LoopHeadlessTest, WithoutGraphicsTheMessageShowsAndTheRunEnds) {
   ScriptRunOptions options;
   options.NoGraphics = true;
   const ScriptRun run = RunScript(PastTheTitle, options);
-  EXPECT_EQ(run.Status, RunEnded) << run.Error;
-  EXPECT_EQ(TextModeText(1, 1, 70), "This program requires either EGA or VGA in order to operate correctly.");
-  EXPECT_EQ(TextModeText(2, 1, 71),
+  EXPECT_EQ(run.Status, RunFailed) << run.Error;
+  EXPECT_EQ(TextModeTextAt(1, 1, 70),
+            "This program requires either EGA or VGA in order to operate correctly.");
+  EXPECT_EQ(TextModeTextAt(2, 1, 71),
             "You appear to be attempting to run it on a computer that has some other");
-  EXPECT_EQ(TextModeText(3, 1, 16), "type of monitor.");
+  EXPECT_EQ(TextModeTextAt(3, 1, 16), "type of monitor.");
   EXPECT_FALSE(std::filesystem::exists(run.Dir / "KORVEL.SCO"));
 }
 
@@ -87,9 +89,9 @@ TEST(LoopHeadlessTest, ADigitStartsALayeredGame) {
   ASSERT_EQ(run.Status, RunScriptUsedUp) << run.Error;
   EXPECT_EQ(GameState.Difficulty, 7);
   EXPECT_EQ(GameState.DeepestLayer, 2);
-  EXPECT_EQ(ScreenText(9, 60, 16), "Difficulty now 7");
-  EXPECT_EQ(ScreenText(7, 60, 17), "F7 to go up (" + std::to_string(GameState.CurrentLayer + 1) + "/3)");
-  EXPECT_EQ(ScreenText(8, 60, 13), "F8 to go down");
+  EXPECT_EQ(ScreenTextAt(9, 60, 16), "Difficulty now 7");
+  EXPECT_EQ(ScreenTextAt(7, 60, 17), "F7 to go up (" + std::to_string(GameState.CurrentLayer + 1) + "/3)");
+  EXPECT_EQ(ScreenTextAt(8, 60, 13), "F8 to go down");
   EXPECT_EQ(ScoreTable.EntryCount, 0);
 }
 
@@ -97,8 +99,8 @@ TEST(LoopHeadlessTest, ADigitStartsALayeredGame) {
 TEST(LoopHeadlessTest, PlayingAgainStartsAFreshGame) {
   const ScriptRun run = RunScript(std::string(PastTheTitle) + "F3 y shot:prompt.png y");
   ASSERT_EQ(run.Status, RunScriptUsedUp) << run.Error;
-  EXPECT_EQ(ScreenText(24, 60, 21), std::string(21, ' '));
-  EXPECT_EQ(ScreenText(13, 60, 21), "Arrows to move cursor");
+  EXPECT_EQ(ScreenTextAt(24, 60, 21), std::string(21, ' '));
+  EXPECT_EQ(ScreenTextAt(13, 60, 21), "Arrows to move cursor");
   EXPECT_EQ(GameState.Lives, 1);
   EXPECT_EQ(GameState.ScoresShown, 0);
   EXPECT_TRUE(std::filesystem::exists(run.Dir / "prompt.png"));

@@ -6,6 +6,7 @@
 #include "platform/draw.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "support/screen_text.h"
 
 namespace {
 

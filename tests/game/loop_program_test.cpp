@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/after_game.h"
 #include "game/main_loop.h"
 #include "loop_fixture.h"
 #include "platform/end.h"
 #include "scores/score_file.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -56,8 +58,7 @@ class ProgramTest : public LoopTest {
     GameState.Difficulty = 5;
     GameState.ScoreFileName = "KORVEL.SCO";
     ASSERT_TRUE(SaveScores());
-    ScoreTable = ScoreTableData{};
-    for (auto& entry : ScoreTable.Entries) entry.Difficulty = -1;
+    ResetScoreTable();
     ResetGameState();
   }
 
@@ -70,7 +71,13 @@ class ProgramTest : public LoopTest {
 TEST_F(ProgramTest, WithoutGraphicsTheMessageShowsAndTheRunEnds) {
   ResetScreen();  // the text mode the program starts in
   platform_.backend.GraphicsAvailable = false;
-  EXPECT_THROW(RunProgram(), ProgramEnded);
+  int status = -1;
+  try {
+    RunProgram();
+  } catch (const ProgramEnded& end) {
+    status = end.Status;
+  }
+  EXPECT_EQ(status, 1);  // a failure, not a normal end
   EXPECT_EQ(Screen.Mode, TextMode);
   EXPECT_EQ(TextModeTextAt(1, 1, 71),
             "This program requires either EGA or VGA in order to operate correctly. ");

@@ -2,6 +2,7 @@
 #include "game/main_loop.h"
 #include "loop_fixture.h"
 #include "platform/random.h"
+#include "support/screen_text.h"
 
 namespace {
 

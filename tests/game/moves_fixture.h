@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "board/cell_drawing.h"
-#include "game/game_state.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
 #include "platform/keyboard.h"
@@ -16,7 +15,7 @@
 #include "platform/speaker.h"
 #include "platform/text.h"
 #include "scores/score_table.h"
-#include "shared/headless_runner.h"
+#include "shared/game_state.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 
@@ -24,8 +23,8 @@
 // one life, sound on, the graphics screen up and a recording backend installed.
 class MovesTest : public ::testing::Test {
  protected:
+  // Called again by a test, it starts afresh: the platform, and with it the program, is set up anew.
   void SetUp() override {
-    ResetProgramState();
     platform_.emplace();
     GameState.SoundOn = 1;
     GameState.Lives = 1;

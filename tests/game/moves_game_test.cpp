@@ -12,111 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
 #include "game/tunes.h"
 #include "maze/maze_model.h"
 #include "platform/speaker.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 #include "support/headless_run.h"
+#include "support/planned_game.h"
+#include "support/screen_text.h"
 
 namespace {
-
-// The three keys of the title and instruction pages.
-const std::string TitleKeys = "Space Space Space ";
-
-struct Cell {
-  int row, column;
-};
-
-using CellTest = std::function<bool(int row, int column)>;
-
-const char* StepKey(int rowStep, int columnStep) {
-  static const char* const names[3][3] = {
-      {"Home", "Up", "PgUp"}, {"Left", "", "Right"}, {"End", "Down", "PgDn"}};
-  return names[rowStep + 1][columnStep + 1];
-}
-
-// The shortest walk over safe cells from a cell to one that passes the test, avoiding cells the
-// caller rules out; every cell of it is a neighbour of a visited one, so the cursor can reach it.
-std::optional<std::vector<Cell>> SafeWalk(Cell from, const CellTest& arrived, const CellTest& avoid) {
-  const int layer = GameState.CurrentLayer;
-  std::array<std::array<int, BoardSize>, BoardSize> cameFrom;
-  for (auto& line : cameFrom) line.fill(-1);
-  std::vector<Cell> queue{from};
-  cameFrom[from.row][from.column] = from.row * BoardSize + from.column;
-  for (std::size_t next = 0; next < queue.size(); ++next) {
-    const Cell at = queue[next];
-    if (arrived(at.row, at.column)) {
-      std::vector<Cell> walk;
-      for (Cell c = at; c.row != from.row || c.column != from.column;) {
-        walk.insert(walk.begin(), c);
-        const int previous = cameFrom[c.row][c.column];
-        c = {previous / BoardSize, previous % BoardSize};
-      }
-      return walk;
-    }
-    for (int dr = -1; dr <= 1; ++dr) {
-      for (int dc = -1; dc <= 1; ++dc) {
-        const int r = at.row + dr, c = at.column + dc;
-        if (r < 0 || r >= BoardSize || c < 0 || c >= BoardSize || cameFrom[r][c] >= 0) continue;
-        if (Maze.CellCode[layer][r][c] >= DeathCode || avoid(r, c)) continue;
-        cameFrom[r][c] = at.row * BoardSize + at.column;
-        queue.push_back({r, c});
-      }
-    }
-  }
-  return std::nullopt;
-}
-
-// Arrow and Enter for each cell of a walk.
-std::string WalkKeys(Cell from, const std::vector<Cell>& walk) {
-  std::string keys;
-  for (const Cell& to : walk) {
-    keys += std::string(StepKey(to.row - from.row, to.column - from.column)) + " Enter ";
-    from = to;
-  }
-  return keys;
-}
-
-bool HoldsItem(int row, int column) { return Maze.CellItem[GameState.CurrentLayer][row][column] != NoItem; }
-
-// A death cell among the cell's neighbours, if there is one.
-std::optional<Cell> DeathNextTo(Cell cell) {
-  for (int dr = -1; dr <= 1; ++dr)
-    for (int dc = -1; dc <= 1; ++dc) {
-      const int r = cell.row + dr, c = cell.column + dc;
-      if (r >= 0 && r < BoardSize && c >= 0 && c < BoardSize &&
-          Maze.CellCode[GameState.CurrentLayer][r][c] == DeathCode)
-        return Cell{r, c};
-    }
-  return std::nullopt;
-}
-
-bool NextToDeath(int row, int column) { return DeathNextTo({row, column}).has_value(); }
-
-// A fresh game at difficulty 0 for a time of day: the program waits for the first key of play.
-ScriptRun FirstTurn(double clock) {
-  ScriptRunOptions options;
-  options.ClockSeconds = clock;
-  return RunScript(TitleKeys, options);
-}
-
-struct PlannedGame {
-  double Clock;
-  std::string Keys;
-  Cell Last;  // the cell the last Enter steps onto
-};
-
-// The first time of day from 43200 on whose maze lets the plan find its keys.
-PlannedGame Plan(const std::function<std::optional<PlannedGame>(double clock)>& plan) {
-  for (double clock = 43200; clock < 43230; ++clock) {
-    const ScriptRun run = FirstTurn(clock);
-    if (run.Status != RunScriptUsedUp) continue;
-    if (auto game = plan(clock)) return *game;
-  }
-  ADD_FAILURE() << "no maze among 30 seeds fits the plan";
-  return {};
-}
 
 const TuneRecord* LastTune(const ScriptRun& run, std::string_view text) {
   for (auto tune = run.Tunes.rbegin(); tune != run.Tunes.rend(); ++tune)
@@ -131,12 +36,7 @@ double TuneSeconds(const TuneRecord& tune) {
 }
 
 TEST(MovesGameTest, AGameIsWonByWalkingToTheGoal) {
-  const PlannedGame game = Plan([](double clock) -> std::optional<PlannedGame> {
-    const auto walk = SafeWalk(
-        {0, 0}, [](int r, int c) { return r == 12 && c == 12; }, HoldsItem);
-    if (!walk) return std::nullopt;
-    return PlannedGame{clock, WalkKeys({0, 0}, *walk), walk->back()};
-  });
+  const PlannedGame game = PlanWonGame();
   ScriptRunOptions options;
   options.ClockSeconds = game.Clock;
 
@@ -151,10 +51,10 @@ TEST(MovesGameTest, AGameIsWonByWalkingToTheGoal) {
   EXPECT_EQ(ScoreTable.High[0], GameState.Score);
   EXPECT_GT(GameState.Score, 8);
   EXPECT_EQ(Maze.CellState[0][12][12], Visited);
-  EXPECT_EQ(ScreenText(14, 66, 9), " You win ");
-  EXPECT_EQ(ScreenTextColor(14, 67), 10);
+  EXPECT_EQ(ScreenTextAt(14, 66, 9), " You win ");
+  EXPECT_EQ(TextColorAt(14, 67), 10);
   // The game is over: the program asks for the name under which the win is recorded.
-  EXPECT_EQ(ScreenText(23, 60, 21), "Enter your name below");
+  EXPECT_EQ(ScreenTextAt(23, 60, 21), "Enter your name below");
   ASSERT_FALSE(run.Tunes.empty());
   EXPECT_EQ(run.Tunes.back().Text, GameWonTune);
 
@@ -165,7 +65,7 @@ TEST(MovesGameTest, AGameIsWonByWalkingToTheGoal) {
   EXPECT_EQ(ScoreTable.EntryCount, 1);
   EXPECT_EQ(ScoreTable.Entries[0].Name, "Ann");
   EXPECT_EQ(ScoreTable.Entries[0].Score, -score);
-  EXPECT_EQ(ScreenText(24, 60, 13), "Play again? \xDB");
+  EXPECT_EQ(ScreenTextAt(24, 60, 13), "Play again? \xDB");
 }
 
 TEST(MovesGameTest, AGameIsLostOnTheLastLife) {
@@ -189,8 +89,8 @@ TEST(MovesGameTest, AGameIsLostOnTheLastLife) {
   EXPECT_EQ(ScoreTable.Losses[0], 1);
   EXPECT_EQ(ScoreTable.Wins[0], 0);
   EXPECT_EQ(Maze.CellCode[0][game.Last.row][game.Last.column], FatalCode);
-  EXPECT_EQ(ScreenText(14, 64, 13), "You have died");
-  EXPECT_EQ(ScreenText(17, 60, 21), std::string(21, ' '));
+  EXPECT_EQ(ScreenTextAt(14, 64, 13), "You have died");
+  EXPECT_EQ(ScreenTextAt(17, 60, 21), std::string(21, ' '));
   ASSERT_GE(run.Tunes.size(), 2u);
   EXPECT_EQ(run.Tunes[run.Tunes.size() - 2].Text, DeathStepTune);
   EXPECT_EQ(run.Tunes.back().Text, GameLostTune);
@@ -199,7 +99,7 @@ TEST(MovesGameTest, AGameIsLostOnTheLastLife) {
   const std::string name = GameState.Score != 0 ? "\"Bo\" Enter" : "";
   run = RunScript(TitleKeys + game.Keys + name + " x", options);
   ASSERT_EQ(run.Status, RunScriptUsedUp);
-  EXPECT_EQ(ScreenText(24, 60, 13), "Play again? \xDB");
+  EXPECT_EQ(ScreenTextAt(24, 60, 13), "Play again? \xDB");
   const TuneRecord* dirge = LastTune(run, GameLostTune);
   ASSERT_NE(dirge, nullptr);
   EXPECT_DOUBLE_EQ(TuneSeconds(*dirge), 8.0625);
@@ -235,8 +135,8 @@ TEST(MovesGameTest, ADeathStepWithTwoLivesGoesOn) {
   EXPECT_EQ(GameState.Lives, 1);
   EXPECT_EQ(GameState.CursorRow, game.Last.row);
   EXPECT_EQ(GameState.CursorColumn, game.Last.column);
-  EXPECT_EQ(ScreenText(17, 60, 11), "1 life left");
-  EXPECT_EQ(ScreenTextColor(17, 60), 12);
+  EXPECT_EQ(ScreenTextAt(17, 60, 11), "1 life left");
+  EXPECT_EQ(TextColorAt(17, 60), 12);
   EXPECT_EQ(ScoreTable.Losses[0], 0);
   std::vector<std::string> tunes;
   for (const auto& tune : run.Tunes) tunes.push_back(tune.Text);
@@ -246,12 +146,7 @@ TEST(MovesGameTest, ADeathStepWithTwoLivesGoesOn) {
 
 // The runner's sound log: each tune of a won game with the notes its notation gives.
 TEST(MovesGameTest, TheSoundLogShowsTheWinningTune) {
-  const PlannedGame game = Plan([](double clock) -> std::optional<PlannedGame> {
-    const auto walk = SafeWalk(
-        {0, 0}, [](int r, int c) { return r == 12 && c == 12; }, HoldsItem);
-    if (!walk) return std::nullopt;
-    return PlannedGame{clock, WalkKeys({0, 0}, *walk), walk->back()};
-  });
+  const PlannedGame game = PlanWonGame();
   const ScriptRun place = RunScript("", {});
   HeadlessOptions options;
   options.Script = TitleKeys + game.Keys;

@@ -3,6 +3,7 @@
 #include "game/moves.h"
 #include "game/tunes.h"
 #include "moves_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/end_game.h"
 #include "game/events.h"
 #include "game/moves.h"
 #include "game/tunes.h"
 #include "moves_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/moves.h"
+#include "game/shift.h"
 #include "game/tunes.h"
 #include "moves_fixture.h"
 #include "platform/random.h"

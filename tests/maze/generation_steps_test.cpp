@@ -5,24 +5,24 @@
 #include <cmath>
 #include <cstring>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/counts.h"
 #include "maze/death_cells.h"
 #include "maze/generation.h"
+#include "maze/generation_state.h"
 #include "maze/items.h"
 #include "maze/maze_model.h"
 #include "maze/maze_parameters.h"
 #include "maze/regions.h"
 #include "platform/random.h"
+#include "shared/game_state.h"
 
 namespace {
 
 class GenerationStepsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
-    std::memset(&Maze.Planes, 0, sizeof Maze.Planes);
-    std::memset(&Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
+    ResetProgramState();
     Generation.RegionNumber = 0;
   }
   static void Use(std::int16_t difficulty) {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/draws.h"
 #include "maze/maze_check.h"
 #include "maze/maze_model.h"
@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "shared/game_state.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 
@@ -23,11 +24,7 @@ namespace {
 
 class GenerationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameState();
-    std::memset(&Maze.Planes, 0, sizeof Maze.Planes);
-    std::memset(&Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
-  }
+  void SetUp() override { ResetProgramState(); }
   // A fresh maze of this difficulty from this seed.
   static std::int16_t Generate(std::int16_t difficulty, double seed) {
     GameState.Difficulty = difficulty;

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/generation.h"
 #include "maze/maze_check.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
+#include "shared/game_state.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(KorvelMazeToolTest, PrintsValidMazesTheSameOnEveryRun) {
   EXPECT_EQ(RunTool("--difficulty 9 --seed 1 --count 3").output, first.output);
 
   // The lines are the three mazes GenerateMaze makes in a row from the seed.
-  ResetGameState();
+  ResetProgramState();
   GameState.Difficulty = 9;
   SeedRandom(1);
   for (const std::string& line : lines) {

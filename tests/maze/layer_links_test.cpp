@@ -7,19 +7,20 @@
 #include <cstring>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/counts.h"
 #include "maze/generation.h"
+#include "maze/generation_state.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
+#include "shared/game_state.h"
 
 namespace {
 
 class LayerLinksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
-    std::memset(&Maze.Planes, 0, sizeof Maze.Planes);
+    ResetProgramState();
     Generation.RegionNumber = 0;
   }
   static void FillLayer(int layer, std::int16_t code) {

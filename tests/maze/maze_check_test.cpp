@@ -7,10 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/generation.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
+#include "shared/game_state.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(MazeCheckTest, FindsEachBrokenPromise) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
-    ResetGameState();
+    ResetProgramState();
     GameState.Difficulty = test.difficulty;
     // A maze with a walled-in death cell away from the goal and from other walled-in cells.
     double seed = 1;
@@ -144,7 +145,7 @@ TEST(MazeCheckTest, FindsEachBrokenPromise) {
 }
 
 TEST(MazeCheckTest, ChecksTheStartLayerAndTheDepth) {
-  ResetGameState();
+  ResetProgramState();
   GameState.Difficulty = 7;
   SeedRandom(3);
   const std::int16_t startLayer = GenerateMaze();

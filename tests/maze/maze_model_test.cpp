@@ -5,17 +5,14 @@
 
 #include <cstring>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
+#include "shared/game_state.h"
 
 namespace {
 
 class MazeModelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameState();
-    std::memset(&Maze.Planes, 0, sizeof Maze.Planes);
-    std::memset(&Maze.LayerCensus, 0, sizeof Maze.LayerCensus);
-  }
+  void SetUp() override { ResetProgramState(); }
   static void Death(int layer, int row, int column) { Maze.CellCode[layer][row][column] = DeathCode; }
 };
 

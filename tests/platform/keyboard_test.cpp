@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/pointer.h"
 #include "support/test_backend.h"
 
 namespace {
@@ -69,6 +73,46 @@ TEST(KeyQueue, WaitKeyPresentsOnceAndWaitsForTheKey) {
   EXPECT_EQ(WaitKey(), "q");
   EXPECT_EQ(platform.backend.PresentCalls, 2);
   EXPECT_THROW(WaitKey(), OutOfKeys);
+}
+
+// Presses wait in the key queue in order with the keys; where they mean nothing they are passed by.
+TEST(PointerQueue, PressesComeInOrderWithKeysAndMeanNothingToPlainReads) {
+  TestPlatform platform;
+  QueueKey("a");
+  QueuePointer({10, 20, PointerButton::Left, false});
+  QueueKey("b");
+  EXPECT_EQ(WaitingKeys(), 3);
+  EXPECT_EQ(ReadKey(), "a");
+  EXPECT_EQ(ReadKey(), "b");  // the press is passed by
+  QueuePointer({10, 20, PointerButton::Right, false});
+  EXPECT_EQ(ReadKey(), "");  // a glance at a queue of presses only finds no key
+  QueuePointer({10, 20, PointerButton::Left, false});
+  platform.backend.Script("c");
+  EXPECT_EQ(WaitKey(), "c");
+}
+
+std::vector<KeyString> PressAsTwoKeys(const PointerPress& press) {
+  if (press.Button != PointerButton::Left) return {};
+  return {std::to_string(press.X), ExtendedKey(ScanF6)};
+}
+
+TEST(PointerQueue, AMeaningfulPressIsReadAsItsKeysBeforeTheKeysAfterIt) {
+  TestPlatform platform;
+  QueuePointer({7, 0, PointerButton::Right, false});  // means nothing here
+  QueuePointer({5, 0, PointerButton::Left, false});
+  QueueKey("z");
+  EXPECT_EQ(WaitKey(PressAsTwoKeys), "5");
+  EXPECT_EQ(WaitKey(PressAsTwoKeys), ExtendedKey(ScanF6));
+  EXPECT_EQ(WaitKey(PressAsTwoKeys), "z");
+  EXPECT_EQ(WaitingKeys(), 0);
+}
+
+TEST(PointerQueue, AtAnAnyKeyPromptAClickIsAKeyAndTheWheelIsNot) {
+  TestPlatform platform;
+  QueuePointer({300, 100, PointerButton::WheelDown, false});
+  QueuePointer({300, 100, PointerButton::Middle, true});
+  EXPECT_EQ(WaitKey(PressAsAnyKey), "\r");
+  EXPECT_EQ(WaitingKeys(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "support/test_backend.h"
 

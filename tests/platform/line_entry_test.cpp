@@ -1,4 +1,6 @@
 // The two line entries: echo, Backspace, Enter, and InputText's comma and quote rules.
+#include "platform/line_entry.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"

@@ -8,6 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "support/test_backend.h"
 
 namespace {
 
@@ -134,6 +139,56 @@ TEST_F(TextFileTest, FailedWritesLeaveTheTargetUntouched) {
     EXPECT_EQ(Contents(Path("F.SCO")), "kept");
   }
   EXPECT_EQ(FilesInDirectory(), 2);  // D.SCO and F.SCO: no temporary files left
+}
+
+// A backend that also keeps the folder elsewhere, as the browser's storage does.
+class KeepingBackend : public TestBackend {
+ public:
+  bool Refuse = false;
+  std::vector<std::string> Kept;
+  bool FileWritten(const std::string& path) override {
+    Kept.push_back(path);
+    return !Refuse;
+  }
+};
+
+TEST_F(TextFileTest, AWrittenFileIsHandedToTheBackendAndItsRefusalFailsTheSave) {
+  TestPlatform platform;
+  KeepingBackend keeper;
+  SetBackend(&keeper);
+  TextFile file{};
+  ASSERT_TRUE(OpenForWriting(file, Path("K.SCO")));
+  WriteText(file, "kept", true);
+  EXPECT_TRUE(CloseFile(file));
+  EXPECT_EQ(keeper.Kept, std::vector<std::string>{Path("K.SCO")});
+  // Reading is nothing to keep; a write that failed never reaches the backend.
+  ASSERT_TRUE(OpenForReading(file, Path("K.SCO")));
+  EXPECT_TRUE(CloseFile(file));
+  EXPECT_FALSE(OpenForWriting(file, Path("nowhere/K.SCO")));
+  EXPECT_EQ(keeper.Kept.size(), 1u);
+  // The backend's storage refuses: the save has failed.
+  keeper.Refuse = true;
+  ASSERT_TRUE(OpenForWriting(file, Path("K.SCO")));
+  WriteText(file, "new", true);
+  EXPECT_FALSE(CloseFile(file));
+  EXPECT_EQ(keeper.Kept.size(), 2u);
+  SetBackend(&platform.backend);
+  // Without a backend the file alone counts (tests of the files on their own).
+  SetBackend(nullptr);
+  ASSERT_TRUE(OpenForWriting(file, Path("L.SCO")));
+  EXPECT_TRUE(CloseFile(file));
+  SetBackend(&platform.backend);
+}
+
+TEST_F(TextFileTest, SameFileFollowsLinksAndPathsButNeedsAFile) {
+  Put(Path("A.SCO"), "a");
+  Put(Path("B.SCO"), "a");
+  fs::create_symlink(Path("A.SCO"), Path("LINK.SCO"));
+  EXPECT_TRUE(SameFile(Path("A.SCO"), Path("LINK.SCO")));
+  EXPECT_TRUE(SameFile(Path("A.SCO"), (directory / "." / "A.SCO").string()));
+  EXPECT_FALSE(SameFile(Path("A.SCO"), Path("B.SCO")));
+  EXPECT_FALSE(SameFile(Path("A.SCO"), Path("MISSING.SCO")));
+  EXPECT_FALSE(SameFile(Path("MISSING.SCO"), Path("MISSING.SCO")));
 }
 
 }  // namespace

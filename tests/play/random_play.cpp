@@ -17,16 +17,17 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.h"
 #include "game/main_loop.h"
+#include "game/program_reset.h"
 #include "maze/maze_model.h"
 #include "platform/backend.h"
+#include "platform/backends/headless/virtual_clock_backend.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "scores/score_table.h"
-#include "shared/headless_runner.h"
+#include "shared/game_state.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -66,9 +67,9 @@ bool FreshStart(std::int16_t* startLayer) {
   return false;
 }
 
-class RandomPlayBackend : public Backend {
+class RandomPlayBackend : public VirtualClockBackend {
  public:
-  RandomPlayBackend(std::uint64_t seed, long keys) : rng_(seed), keysLeft_(keys) {}
+  RandomPlayBackend(std::uint64_t seed, long keys) : rng_(seed), keysLeft_(keys) { Date = "12-22-2026"; }
 
   long Games() const { return games_; }
   long GamesAt(int difficulty) const { return gamesAt_[difficulty]; }
@@ -80,30 +81,23 @@ class RandomPlayBackend : public Backend {
     afterGame_ = false;
   }
 
-  bool OpenGraphics() override { return true; }
-  void CloseGraphics() override {}
-  void Present() override {}
-  void CollectInput(bool waiting, double) override {
-    now_ += 0.001;
-    if (!waiting) return;
+  void SleepUntil(double seconds) override {
+    // Tunes queue behind each other, so a burst of refused keys may hold a foreground tune for a
+    // while; only a wait without a real end is a hang.
+    if (seconds - Now > 3600.0) Fail("a wait of more than an hour");
+    VirtualClockBackend::SleepUntil(seconds);
+  }
+
+ protected:
+  void KeyWanted(double) override {
     if (++emptyWaits_ > 100000) Fail("the program polls without end");
     CheckInvariants();
     if (keysLeft_-- <= 0) throw KeysUsedUp{};
     ++keysTyped_;
     emptyWaits_ = 0;
-    now_ += 0.15;  // a quick player's pace
+    Now += 0.15;  // a quick player's pace
     QueueKey(NextKey());
   }
-  void SleepUntil(double seconds) override {
-    // Tunes queue behind each other, so a burst of refused keys may hold a foreground tune for a
-    // while; only a wait without a real end is a hang.
-    if (seconds - now_ > 3600.0) Fail("a wait of more than an hour");
-    if (seconds > now_) now_ = seconds;
-  }
-  double MonotonicSeconds() override { return now_; }
-  double SecondsSinceMidnight() override { return 43200.0 + now_; }
-  std::string TodayDate() override { return "12-22-2026"; }
-  void TuneQueued(bool, std::string_view, const std::vector<ScheduledNote>&) override {}
 
  private:
   [[noreturn]] void Fail(const std::string& what) {
@@ -204,7 +198,6 @@ class RandomPlayBackend : public Backend {
   long gamesAt_[11] = {};  // by difficulty; [10] would be a difficulty out of range
   long quits_ = 0;
   long emptyWaits_ = 0;
-  double now_ = 0;
   bool afterGame_ = false;
   MazeSnapshot snapshot_;
 };

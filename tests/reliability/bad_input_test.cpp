@@ -264,7 +264,13 @@ TEST_P(BadInputTest, MergedWithF9) {
   // Leaving saves the merged table whole.
   EXPECT_FALSE(fs::exists(Outputs / "left.png"));
   EXPECT_TRUE(IsWholeScoreFile(Bytes("KORVEL.SCO")));
-  ExpectNothingElseIn({"BAD", "KORVEL.SCO"});
+  if (GetParam().What == Kind::Directory || GetParam().What == Kind::Unreadable) {
+    ExpectNothingElseIn({"BAD", "KORVEL.SCO"});
+    return;
+  }
+  // A file that opens is merged from, and the table from before the merge is kept beside the score file.
+  EXPECT_EQ(Bytes("KORVEL.SCO.bak"), WorkedExample());
+  ExpectNothingElseIn({"BAD", "KORVEL.SCO", "KORVEL.SCO.bak"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BadInputTest, ::testing::ValuesIn(Kinds),

@@ -21,7 +21,8 @@ start_virtual_display
 
 # start_game DIR: the game in DIR, with its window found and focused.
 start_game() {
-  (cd "$1" && exec "$game" >"$1.out" 2>"$1.err") &
+  # At 640 x 480, where the panel's pixels are looked for.
+  (cd "$1" && exec "$game" --scale 1 >"$1.out" 2>"$1.err") &
   game_pid=$!
   wait_for_window --onlyvisible --pid "$game_pid" || { fail "no window for the game"; cat "$1.out" "$1.err"; return 1; }
   xdotool windowfocus --sync "$window"
@@ -51,23 +52,6 @@ play_at_7() {
   return 1
 }
 
-# wait_end: sets ended to the game's exit status, or to "running" when it has not ended within 30 s.
-wait_end() {
-  for _ in $(seq 300); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$game_pid" 2>/dev/null; then
-    kill -KILL "$game_pid"
-    wait "$game_pid" 2>/dev/null
-    ended=running
-  else
-    wait "$game_pid"
-    ended=$?
-  fi
-  game_pid=
-}
-
 # ends_saved HOW: plays into the game at difficulty 7, ends it by HOW, and checks the file.
 ends_saved() {
   local dir="$work/$1"
@@ -88,7 +72,8 @@ ends_saved() {
       done
       ;;
   esac
-  wait_end
+  wait_end "$game_pid"
+  game_pid=
   check "$1: the game ends with status 0" 0 "$ended"
   if cmp -s "$fixtures/tidy_at_7.sco" "$dir/KORVEL.SCO"; then
     echo "ok: $1: the table of the run is saved, byte for byte"
@@ -96,7 +81,8 @@ ends_saved() {
     fail "$1: KORVEL.SCO is not the saved table:"
     od -c "$dir/KORVEL.SCO" | head -5
   fi
-  check "$1: nothing but the score file in the directory" "KORVEL.SCO" "$(ls -A "$dir" | tr '\n' ' ' | sed 's/ $//')"
+  # (and the empty file the game held its folder's lock on)
+  check "$1: nothing but the score file in the directory" "KORVEL.SCO KORVEL.SCO.lock" "$(ls -A "$dir" | tr '\n' ' ' | sed 's/ $//')"
 }
 
 ends_saved window-close
@@ -113,7 +99,8 @@ for how in window-close sigterm; do
   cp "$fixtures/untidy.sco" "$dir/KORVEL.SCO"
   start_game "$dir" || continue
   if [ "$how" = window-close ]; then "$closer" "$window" || fail "the close request could not be sent"; else kill -TERM "$game_pid"; fi
-  wait_end
+  wait_end "$game_pid"
+  game_pid=
   check "title, $how: the game ends with status 0" 0 "$ended"
   cmp -s "$fixtures/untidy.sco" "$dir/KORVEL.SCO"
   check "title, $how: the score file is untouched" 0 $?

@@ -3,8 +3,9 @@
 
 #include <unistd.h>
 
-#include "board/shot_pixels.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
+#include "support/shot_pixels.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,7 @@ ProgramRun GameDirectory::RunGame(const std::string& script, bool asNobody, cons
   ProgramOptions options;
   options.AsNobody = asNobody && RunningAsRoot();
   if (options.AsNobody) {
-    for (const std::string& name : GameFiles())
+    for (const std::string& name : DirectoryNames(Game))
       if (name != keepOwner) ::chown((Game / name).c_str(), NobodyId, NobodyId);
   }
   ProgramRun run =
@@ -31,11 +32,17 @@ ProgramRun GameDirectory::RunGame(const std::string& script, bool asNobody, cons
   return run;
 }
 
+std::vector<std::string> GameDirectory::GameFiles() const {
+  std::vector<std::string> names = DirectoryNames(Game);
+  std::erase(names, std::string(FolderLockFile));
+  return names;
+}
+
 nlohmann::json GameDirectory::State(const std::string& name) const {
   return nlohmann::json::parse(FileBytes(Outputs / name), nullptr, false);
 }
 
 std::string GameDirectory::ShotText(const std::string& name, int row, int column, int length) const {
   if (!ShowShotOnPage(Out(name), 0)) return "(no shot " + name + ")";
-  return ScreenText(row, column, length);
+  return ScreenTextAt(row, column, length);
 }

@@ -26,8 +26,8 @@ class GameDirectory {
   nlohmann::json State(const std::string& name) const;
   // The characters at a row and column of a shot the runs took ("(no shot)" when there is none).
   std::string ShotText(const std::string& name, int row, int column, int length) const;
-  // The names in the program's directory.
-  std::vector<std::string> GameFiles() const { return DirectoryNames(Game); }
+  // The names in the program's directory, but the folder lock every run leaves there (FolderLockFile).
+  std::vector<std::string> GameFiles() const;
 
   ScratchDirectory Scratch;
   std::filesystem::path Game;     // the program's directory (--dir)
@@ -36,6 +36,9 @@ class GameDirectory {
  private:
   bool cannotDrop_ = false;
 };
+
+// The empty file a game holds its folder's lock on; it stays when the game ends.
+inline constexpr const char* FolderLockFile = "KORVEL.SCO.lock";
 
 // The title's three pages.
 inline constexpr const char* TitlePages = "Space Space Space ";

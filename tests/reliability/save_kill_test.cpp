@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "reliability/game_directory.h"
 #include "reliability/program_run.h"
 #include "reliability/score_bytes.h"
 
@@ -56,12 +57,13 @@ class SaveKillTest : public ::testing::Test {
   fs::path program_;
 };
 
-// The temporary files of a save that never finished: .NAME.XXXXXX beside the file NAME.
+// The temporary files of a save that never finished: .NAME.XXXXXX beside the file NAME (a score file or
+// its backup).
 bool IsUnfinishedSave(const std::string& name) {
   const std::size_t dot = name.rfind('.');
   if (name.size() < 12 || name[0] != '.' || dot != name.size() - 7) return false;
   const std::string target = name.substr(1, dot - 1);
-  return target.size() > 4 && target.ends_with(".SCO") &&
+  return target.size() > 4 && (target.ends_with(".SCO") || target.ends_with(".SCO.bak")) &&
          std::all_of(name.begin() + dot + 1, name.end(),
                      [](unsigned char c) { return std::isalnum(c) != 0; });
 }
@@ -108,7 +110,12 @@ TEST_F(SaveKillTest, KilledAtAnyMomentLeavesTheOldOrANewFileWhole) {
         ++left;
         continue;
       }
-      if (name == "KORVEL.SCO" || name == "M.SCO") continue;
+      if (name == "KORVEL.SCO" || name == "M.SCO" || name == FolderLockFile) continue;
+      // F9's backup of the table is there whole or not at all, as the score file is.
+      if (name == "KORVEL.SCO.bak") {
+        EXPECT_TRUE(IsWholeScoreFile(FileBytes(program_ / name))) << "trial " << trial << ": " << name;
+        continue;
+      }
       // A per-player file of F6 is there whole or not at all.
       EXPECT_TRUE(IsWholeScoreFile(FileBytes(program_ / name))) << "trial " << trial << ": " << name;
       EXPECT_EQ(FileBytes(program_ / name).substr(0, 5), "0,3\r\n") << name;

@@ -10,9 +10,9 @@
 #include <iterator>
 #include <string>
 
-#include "game/game_state.h"
 #include "scores/score_file.h"
 #include "scores/score_table.h"
+#include "shared/game_state.h"
 
 // Runs the test inside a new empty directory, which is removed afterwards.
 class InTempDirectory {
@@ -57,9 +57,8 @@ inline std::string RepeatLine(const std::string& line, int times) {
 // The game state and the table as at start-up, ScoreFileName "KORVEL.SCO".
 inline void ResetScoresState() {
   ResetGameState();
+  ResetScoreTable();
   GameState.ScoreFileName = "KORVEL.SCO";
-  ClearScores();
-  ScoreTable.Entries[ScoreEntries].Difficulty = -1;
 }
 
 // Fills entries 0.. with the given signed scores, named P0, P1, ... at difficulty 1.

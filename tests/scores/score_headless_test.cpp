@@ -10,6 +10,7 @@
 #include "maze/maze_model.h"
 #include "scores/score_fixture.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ TEST_F(ScoreRunTest, LoadedAtStartShownByF4AndSavedByteForByte) {
   ScriptRun shown = RunScript(std::string(TitlePages) + "F4", options);
   ASSERT_EQ(shown.Status, RunScriptUsedUp) << shown.Error;
   EXPECT_EQ(GameState.Difficulty, 3);
-  EXPECT_EQ(ScreenText(2, 11, 3), "Ace");
-  EXPECT_EQ(ScreenText(3, 11, 8), "Blue Jay");
-  EXPECT_EQ(ScreenText(19, 60, 21), "   3    1     0    57");
-  EXPECT_EQ(ScreenText(11, 60, 17), "F1 for additional");
+  EXPECT_EQ(ScreenTextAt(2, 11, 3), "Ace");
+  EXPECT_EQ(ScreenTextAt(3, 11, 8), "Blue Jay");
+  EXPECT_EQ(ScreenTextAt(19, 60, 21), "   3    1     0    57");
+  EXPECT_EQ(ScreenTextAt(11, 60, 17), "F1 for additional");
 
   // Leave the screen, quit the game, decline another: the file comes back as it was.
   ScriptRun left = RunScript(std::string(TitlePages) + "F4 x F3 y n", options);
@@ -45,9 +46,9 @@ TEST_F(ScoreRunTest, LoadedAtStartShownByF4AndSavedByteForByte) {
 TEST_F(ScoreRunTest, QuittingWithoutOpeningTheScreenShowsItOnce) {
   ScriptRun quitting = RunScript(std::string(TitlePages) + "F3 y n", options);
   ASSERT_EQ(quitting.Status, RunScriptUsedUp) << quitting.Error;
-  EXPECT_EQ(ScreenText(2, 11, 3), "Ace");
-  EXPECT_EQ(ScreenText(11, 60, 21), std::string(21, ' '));  // no options when leaving
-  EXPECT_EQ(ScreenText(24, 60, 18), "Any key to go on \xDB");
+  EXPECT_EQ(ScreenTextAt(2, 11, 3), "Ace");
+  EXPECT_EQ(ScreenTextAt(11, 60, 21), std::string(21, ' '));  // no options when leaving
+  EXPECT_EQ(ScreenTextAt(24, 60, 18), "Any key to go on \xDB");
 
   ScriptRun ended = RunScript(std::string(TitlePages) + "F3 y n F10", options);
   ASSERT_EQ(ended.Status, RunEnded) << ended.Error;

@@ -1,4 +1,4 @@
-// The panel's score rows, the ranking of a finished game with its name entry, and panel paragraphs.
+// The panel's score rows and the ranking of a finished game with its name entry.
 #include "scores/score_panel.h"
 
 #include <gtest/gtest.h>
@@ -10,24 +10,11 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_fixture.h"
+#include "shared/panel_text.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 
 namespace {
-
-std::string Padded(std::string text) {
-  text.resize(21, ' ');
-  return text;
-}
-
-std::string PanelRow(int row) { return ScreenTextAt(row, 60, 21); }
-
-void ScribbleRows(int from, int to) {
-  for (int row = from; row <= to; ++row) {
-    LocateCursor(static_cast<std::int16_t>(row), 60);
-    PrintText("#####################", false);
-  }
-}
 
 // A full table from 90 down to 12.
 void FillFullTable() {
@@ -199,51 +186,6 @@ TEST_F(ScorePanelTest, NameEntryStopsAtTheRowEndAndRefusesDoubleQuotes) {
   LoadScores();
   EXPECT_EQ(ScoreTable.Entries[0].Name, "Quoted name is longer");
   EXPECT_EQ(ScoreTable.EntryCount, 1);
-}
-
-TEST_F(ScorePanelTest, PanelTextWrapsAtTheLastBlank) {
-  PrintPanelText(
-      1,
-      "The first column is name, followed by difficulty, score, and the date on which the game was played.");
-  PrintPanelText(0, "Only scores greater than 0 are recorded.");
-  const std::vector<std::string> rows = {"The first column is",
-                                         "name, followed by",
-                                         "difficulty, score,",
-                                         "and the date on",
-                                         "which the game was",
-                                         "played.",
-                                         "",
-                                         "Only scores greater",
-                                         "than 0 are recorded."};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(i + 1);
-    EXPECT_EQ(PanelRow(static_cast<int>(i) + 1), Padded(rows[i]));
-  }
-  EXPECT_EQ(TextRow(), 10);
-
-  struct WrapCase {
-    std::string text;
-    std::vector<std::string> rows;
-  };
-  const WrapCase cases[] = {
-      {"exactly twenty chars", {"exactly twenty chars"}},
-      {"twenty-one characters", {"twenty-one", "characters"}},
-      {"a blank at twenty  x", {"a blank at twenty  x"}},
-      {"nineteen characters  two blanks", {"nineteen characters", " two blanks"}},
-      {"Averyveryverylongwordwithoutblanks end", {"Averyveryverylongwor", "dwithoutblanks end"}},
-  };
-  for (const WrapCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    ScribbleRows(1, 4);
-    SetTextColor(10);
-    PrintPanelText(1, c.text);
-    for (std::size_t i = 0; i < c.rows.size(); ++i) {
-      EXPECT_EQ(ScreenTextAt(static_cast<int>(i) + 1, 60, static_cast<int>(c.rows[i].size())), c.rows[i]);
-      const int firstLetter = 60 + static_cast<int>(c.rows[i].find_first_not_of(' '));
-      EXPECT_EQ(TextColorAt(static_cast<int>(i) + 1, firstLetter), 10);
-    }
-    EXPECT_EQ(TextRow(), static_cast<int>(c.rows.size()) + 1);
-  }
 }
 
 TEST_F(ScorePanelTest, NotSavedMessageOnRow23) {

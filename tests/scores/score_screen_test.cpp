@@ -12,18 +12,13 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "scores/score_export.h"
 #include "scores/score_fixture.h"
+#include "scores/score_merge.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 
 namespace {
-
-std::string Padded(std::string text, std::size_t width = 21) {
-  text.resize(width, ' ');
-  return text;
-}
-
-std::string PanelRow(int row) { return ScreenTextAt(row, 60, 21); }
 
 // A list row: name in 17 columns, two blanks, difficulty, the score in five, two blanks, the date.
 std::string ListRow(const std::string& name, const std::string& difficulty, const std::string& score,
@@ -438,6 +433,72 @@ TEST_F(ScoreScreenTest, F9MergesWithoutSaving) {
   ShowUntilWaiting();
   EXPECT_EQ(ScoreTable.EntryCount, 4);
   EXPECT_EQ(ScreenTextAt(2, 11, 3), "P0 ");
+}
+
+// F10 and F9 keep the table as it stood before them in NAME.bak, one generation; the score file itself
+// still changes only at the next save.
+TEST_F(ScoreScreenTest, F10AndF9KeepTheTableBeforeThemInABackup) {
+  SetWorkedExample();
+  WriteBytes("KORVEL.SCO.bak", "an older backup");
+  Keys({F10});
+  ShowScoreScreen();
+  EXPECT_EQ(ScoreTable.EntryCount, 0);
+  EXPECT_EQ(ReadBytes("KORVEL.SCO.bak"), WorkedExampleBytes());
+  EXPECT_FALSE(std::filesystem::exists("KORVEL.SCO"));
+
+  // F9 keeps the table before the merge; a name that opens nothing keeps the backup as it is.
+  FillTable({50, 40});
+  GameState.Difficulty = 0;
+  WriteBytes("MORE.SCO", CrLfLines({"1,0", "\"New\",2,-45,\"02-02-2002\""}) +
+                             RepeatLine("\"\",-1,-1,\"\"", 21) + RepeatLine("0,0,0", 26));
+  const std::string beforeMerge =
+      CrLfLines({"2,0", "\"P0\",1,50,\"01-02-2000\"", "\"P1\",1,40,\"01-02-2000\""}) +
+      RepeatLine("\"\",-1,-1,\"\"", 20) + RepeatLine("0,0,0", 26);
+  Keys({F9});
+  platform.backend.Script("NONE.SCO\r");
+  ShowUntilWaiting();
+  EXPECT_EQ(ReadBytes("KORVEL.SCO.bak"), WorkedExampleBytes());
+  Keys({F9});
+  platform.backend.Script("MORE.SCO\r");
+  ShowUntilWaiting();
+  EXPECT_EQ(ScoreTable.EntryCount, 3);
+  EXPECT_EQ(ReadBytes("KORVEL.SCO.bak"), beforeMerge);
+
+  // The backup goes with the score file's name (F8), whatever that is.
+  GameState.ScoreFileName = "other";
+  SetWorkedExample();
+  Keys({F10});
+  ShowScoreScreen();
+  EXPECT_EQ(ReadBytes("other.bak"), WorkedExampleBytes());
+  EXPECT_FALSE(std::filesystem::exists("KORVEL.SCO"));
+}
+
+TEST_F(ScoreScreenTest, WithoutABackupF10AndF9ChangeNothingAndSaySo) {
+  std::filesystem::create_directory("KORVEL.SCO.bak");  // no file can take its place
+  SetWorkedExample();
+  Keys({F10});
+  ShowUntilWaiting();
+  EXPECT_EQ(PanelRow(23), Padded("Backup not written"));
+  EXPECT_EQ(TextColorAt(23, 60), 12);
+  EXPECT_EQ(PanelRow(24), Padded("Any key to go on \xDB", 21));
+  EXPECT_EQ(ScoreTable.EntryCount, 2);
+
+  SetWorkedExample();
+  Keys({F10, "x"});
+  ShowUntilWaiting();  // the key that ends the message: the list is up again
+  EXPECT_EQ(ScoreTable.EntryCount, 2);
+  EXPECT_EQ(PanelRow(23), Padded(""));
+  EXPECT_EQ(ScreenTextAt(2, 11, 3), "Ace");
+
+  WriteBytes("MORE.SCO", WorkedExampleBytes());
+  Keys({F9});
+  platform.backend.Script("MORE.SCO\rx");
+  ShowUntilWaiting();
+  EXPECT_EQ(ScoreTable.EntryCount, 2) << "nothing merged";
+  EXPECT_TRUE(std::filesystem::is_directory("KORVEL.SCO.bak"));
+  const auto files =
+      std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator());
+  EXPECT_EQ(files, 2) << "a failed backup leaves no temporary file";
 }
 
 class MergeTest : public ::testing::Test {

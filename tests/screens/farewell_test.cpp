@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "board/shot_pixels.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "screens/page_watcher.h"
-#include "shared/headless_runner.h"
+#include "runner/headless_runner.h"
+#include "support/page_watcher.h"
 #include "support/screen_text.h"
+#include "support/shot_pixels.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "board/shot_pixels.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "screens/page_watcher.h"
-#include "shared/headless_runner.h"
+#include "runner/headless_runner.h"
+#include "support/page_watcher.h"
 #include "support/screen_text.h"
+#include "support/shot_pixels.h"
 
 namespace {
 

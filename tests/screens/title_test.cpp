@@ -1,21 +1,23 @@
-// The any-key prompt and the three title pages: texts at their rows and columns, the frame and the
-// logo's geometry.
+// The three title pages: texts at their rows and columns, the frame and the logo's geometry.
 #include "screens/title.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "board/shot_pixels.h"
+#include "platform/notice.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "screens/page_watcher.h"
-#include "shared/headless_runner.h"
+#include "runner/headless_runner.h"
+#include "shared/panel_text.h"
+#include "support/page_watcher.h"
 #include "support/screen_text.h"
+#include "support/shot_pixels.h"
 
 namespace {
 
@@ -104,52 +106,6 @@ void ExpectFrame() {
   }
 }
 
-TEST(WaitAnyKey, ShowsThePromptAndPutsEverythingBack) {
-  struct Case {
-    const char* Name;
-    KeyString Key;
-    bool TypedAhead;
-  };
-  const Case cases[] = {
-      {"typed ahead", "x", true},
-      {"typed ahead, extended", ExtendedKey(ScanF1), true},
-      {"typed while waiting", "q", false},
-      {"typed while waiting, extended", ExtendedKey(ScanDown), false},
-      {"Enter", "\r", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    WatchedPlatform screen;
-    SetTextColor(14, 0);
-    LocateCursor(24, 1);
-    PrintText("kept", false);
-    LocateCursor(7, 33);
-    if (c.TypedAhead) {
-      QueueKey(c.Key);
-      QueueKey("z");
-    } else {
-      screen.watcher.ScriptKey(c.Key);
-    }
-    EXPECT_EQ(WaitAnyKey(), c.Key);
-    EXPECT_EQ(TextRow(), 7);
-    EXPECT_EQ(TextColumn(), 33);
-    EXPECT_EQ(ScreenTextAt(24, 1, 4), "kept");
-    EXPECT_EQ(ScreenTextAt(24, 60, 20), std::string(20, ' '));
-    if (c.TypedAhead) {
-      // Returned at once, without waiting, and took only the one key.
-      EXPECT_TRUE(screen.watcher.Shown.empty());
-      EXPECT_EQ(screen.watcher.WaitingCollects, 0);
-      EXPECT_EQ(WaitingKeys(), 1);
-    } else {
-      ASSERT_EQ(screen.watcher.Shown.size(), 1u);
-      screen.Recall(0);
-      EXPECT_EQ(ScreenTextAt(24, 60, 18), Prompt);
-      EXPECT_EQ(TextColorAt(24, 60), 14);
-      EXPECT_EQ(ScreenTextAt(24, 78, 2), "  ");
-    }
-  }
-}
-
 TEST(TitleScreen, ShowsThreePagesWithEveryLineInPlace) {
   WatchedPlatform screen;
   screen.watcher.Script("abc");
@@ -192,6 +148,44 @@ TEST(TitleScreen, ShowsThreePagesWithEveryLineInPlace) {
   ExpectFrame();
   ExpectInstructionPage(Layers);
   EXPECT_EQ(ScreenTextAt(24, 60, 18), Prompt);
+}
+
+// A page watcher whose platform is the browser.
+class BrowserWatcher : public PageWatcher {
+ public:
+  std::vector<std::string> NoticeLines() override { return BrowserNotice(); }
+};
+
+TEST(TitleScreen, ThePlatformGivesTheNoticesLastLines) {
+  // The notice rows 10 to 21 as the desktop and as the browser show them, and the two last lines alone.
+  std::vector<std::string> notices[2];
+  const std::string lines[2][2] = {
+      {"Alt+Enter switches between the window and the full screen.",
+       "Closing the window saves the scores before the program ends."},
+      {"Alt+Enter switches between the page and the full screen.",
+       "Closing the page saves the scores before the program ends."},
+  };
+  for (const bool browser : {false, true}) {
+    WatchedPlatform screen;
+    BrowserWatcher browserWatcher;
+    PageWatcher& watcher = browser ? browserWatcher : screen.watcher;
+    SetBackend(&watcher);
+    watcher.Script("abc");
+    ShowTitleScreen();
+    std::memcpy(Screen.Pages[0], watcher.Shown.at(0).Pixels, sizeof Screen.Pages[0]);
+    for (int row = 10; row <= 21; ++row) notices[browser].push_back(ScreenTextAt(row, 6, 70));
+    for (int i = 0; i < 2; ++i) {
+      const std::string& line = lines[browser][i];
+      EXPECT_EQ(ScreenTextAt(18 + i, 6, static_cast<int>(line.size())), line);
+      EXPECT_TRUE(Untouched(18 + i, 6 + static_cast<int>(line.size()))) << line;
+    }
+    SetBackend(&screen.watcher);
+  }
+  // Every other line is the same on every platform.
+  for (int row = 10; row <= 21; ++row) {
+    if (row == 18 || row == 19) continue;
+    EXPECT_EQ(notices[0][row - 10], notices[1][row - 10]) << "row " << row;
+  }
 }
 
 // The logo's strokes: nine rows 4 pixels apart, runs whose lengths are multiples of 5, six letters

@@ -5,6 +5,8 @@
 #   wait_for_window SEARCH...                up to 30 s for a window that `xdotool search SEARCH`
 #                                            finds, in $window; gives up early when $game_pid ends
 #   fail TEXT / check WHAT EXPECTED ACTUAL   count failures in $failures and print ok:/FAIL: lines
+#   wait_end PID                             up to 30 s for PID to end: its exit status in $ended, or
+#                                            "running" when it had to be killed
 #   start_virtual_display                    an Xvfb of our own on a display number it finds free
 #                                            (sets DISPLAY and xvfb_pid; exits 77 when none
 #                                            starts); the game then runs with dummy audio
@@ -43,6 +45,21 @@ wait_for_window() {
     sleep 0.1
   done
   return 1
+}
+
+wait_end() {
+  for _ in $(seq 300); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    kill -KILL "$1"
+    wait "$1" 2>/dev/null
+    ended=running
+  else
+    wait "$1"
+    ended=$?
+  fi
 }
 
 start_virtual_display() {

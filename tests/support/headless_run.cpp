@@ -1,4 +1,4 @@
-// Whole-program runs for tests, and reading text back from the screen.
+// Whole-program runs for tests.
 #include "support/headless_run.h"
 
 #include <cstdlib>
@@ -7,9 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/font.h"
-#include "platform/screen.h"
-#include "shared/script_parser.h"
+#include "runner/script_parser.h"
 
 namespace fs = std::filesystem;
 
@@ -32,24 +30,6 @@ std::shared_ptr<TemporaryDirectory> MakeTemporaryDirectory() {
 }
 
 std::unique_ptr<HeadlessBackend> ScriptedKeys;
-
-// The character whose glyph matches the lit pixels of a cell; printable characters win ties.
-char GlyphAt(int row, int column) {
-  std::uint8_t lit[CharHeight] = {};
-  for (int line = 0; line < CharHeight; ++line) {
-    for (int bit = 0; bit < CharWidth; ++bit) {
-      const int x = (column - 1) * CharWidth + bit, y = (row - 1) * CharHeight + line;
-      if (Screen.Pages[0][y][x] != 0) lit[line] = static_cast<std::uint8_t>(lit[line] | (0x80 >> bit));
-    }
-  }
-  int found = -1;
-  for (int character = 0; character < 256; ++character) {
-    if (std::memcmp(Font8x14[character], lit, sizeof lit) != 0) continue;
-    if (character >= 32 && character < 127) return static_cast<char>(character);
-    if (found < 0) found = character;
-  }
-  return found < 0 ? '?' : static_cast<char>(found);
-}
 
 }  // namespace
 
@@ -90,31 +70,6 @@ HeadlessBackend& UseScriptedKeys(std::string_view script, const HeadlessSettings
   ScriptedKeys = std::move(backend);
   ScriptedKeys->QueueLeadingKeys();
   return *ScriptedKeys;
-}
-
-std::string ScreenText(int row, int column, int length) {
-  std::string text;
-  for (int c = column; c < column + length && c <= TextColumns; ++c) text += GlyphAt(row, c);
-  return text;
-}
-
-int ScreenTextColor(int row, int column) {
-  for (int line = 0; line < CharHeight; ++line) {
-    for (int bit = 0; bit < CharWidth; ++bit) {
-      const std::uint8_t color =
-          Screen.Pages[0][(row - 1) * CharHeight + line][(column - 1) * CharWidth + bit];
-      if (color != 0) return color;
-    }
-  }
-  return 0;
-}
-
-std::string TextModeText(int row, int column, int length) {
-  std::string text;
-  for (int c = column; c < column + length && c <= TextColumns; ++c) {
-    text += static_cast<char>(Screen.Text[row - 1][c - 1].Character);
-  }
-  return text;
 }
 
 std::string ReadWholeFile(const fs::path& file) {

@@ -8,7 +8,7 @@
 //
 //   ScriptRun run = RunScript("Space Space Space Enter");   // title pages, then one step
 //   EXPECT_EQ(run.Status, RunScriptUsedUp);                 // the program waits for the next key
-//   EXPECT_EQ(ScreenText(17, 60, 11), "1 life left");
+//   EXPECT_EQ(ScreenTextAt(17, 60, 11), "1 life left");     // support/screen_text.h
 //
 // Each run gets a fresh temporary directory (ScriptRun::Dir, removed with the last copy of the
 // ScriptRun) as the program's current directory, so score files never touch the test's directory;
@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
-#include "shared/headless_runner.h"
+#include "runner/headless_runner.h"
 
 struct ScriptRunOptions {
   double ClockSeconds = 43200;      // time of day at start (the game seeds its random numbers from it)
@@ -49,13 +49,5 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options = {
 // Installs a headless backend with keys from the script (throws std::invalid_argument on a bad script).
 HeadlessBackend& UseScriptedKeys(std::string_view script, const HeadlessSettings& settings = {});
 
-// The characters printed at a text row (1-25) and column (1-80) of the graphics screen's page 0,
-// read back by matching each 8 x 14 cell against the font (lit = any colour but 0); "?" for a cell
-// that matches no character.
-std::string ScreenText(int row, int column, int length);
-// The colour of the lit pixels of that character cell of page 0 (0 when none is lit).
-int ScreenTextColor(int row, int column);
-// The characters of the text-mode screen at a row and column.
-std::string TextModeText(int row, int column, int length);
 // A whole text file, or an empty text when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& file);

@@ -1,10 +1,12 @@
 // Matching screen cells against the font, so tests can read what a player would read.
 #include "support/screen_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/font.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ char MatchGlyph(const std::uint8_t bits[CharHeight]) {
 
 std::string ScreenTextAt(int row, int column, int length) {
   std::string text;
-  for (int i = 0; i < length; ++i) {
+  for (int i = 0; i < length && column + i <= TextColumns; ++i) {
     if (!OnGrid(row, column + i)) {
       text += '?';
       continue;
@@ -68,7 +70,7 @@ int TextColorAt(int row, int column) {
 
 std::string TextModeTextAt(int row, int column, int length) {
   std::string text;
-  for (int i = 0; i < length; ++i) {
+  for (int i = 0; i < length && column + i <= TextColumns; ++i) {
     text += OnGrid(row, column + i) ? static_cast<char>(Screen.Text[row - 1][column + i - 1].Character) : '?';
   }
   return text;
@@ -80,4 +82,18 @@ int TextModeColorAt(int row, int column) {
 
 int TextModeBackgroundAt(int row, int column) {
   return OnGrid(row, column) ? Screen.Text[row - 1][column - 1].Background : -1;
+}
+
+std::string PanelRow(int row) { return ScreenTextAt(row, 60, 21); }
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+void ScribbleRows(int from, int to) {
+  for (int row = from; row <= to; ++row) {
+    LocateCursor(static_cast<std::int16_t>(row), 60);
+    PrintText("#####################", false);
+  }
 }

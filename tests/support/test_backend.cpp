@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/speaker.h"
+#include "game/program_reset.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
 
 void TestBackend::Script(std::string_view text) {
   for (const char character : text) ScriptedKeys.emplace_back(1, character);
@@ -13,7 +15,7 @@ void TestBackend::ScriptKey(const KeyString& key) { ScriptedKeys.push_back(key);
 
 bool TestBackend::OpenGraphics() {
   ++OpenGraphicsCalls;
-  return GraphicsAvailable;
+  return VirtualClockBackend::OpenGraphics();
 }
 
 void TestBackend::CloseGraphics() { ++CloseGraphicsCalls; }
@@ -21,12 +23,11 @@ void TestBackend::CloseGraphics() { ++CloseGraphicsCalls; }
 void TestBackend::Present() { ++PresentCalls; }
 
 void TestBackend::CollectInput(bool waiting, double maxSeconds) {
-  Now += 0.001;
-  if (!waiting) {
-    ++GlanceCollects;
-    return;
-  }
-  ++WaitingCollects;
+  ++(waiting ? WaitingCollects : GlanceCollects);
+  VirtualClockBackend::CollectInput(waiting, maxSeconds);
+}
+
+void TestBackend::KeyWanted(double maxSeconds) {
   if (ScriptedKeys.empty()) {
     if (ThrowWhenOutOfKeys) throw OutOfKeys();
     Now += std::max(0.0, maxSeconds - 0.001);
@@ -36,14 +37,6 @@ void TestBackend::CollectInput(bool waiting, double maxSeconds) {
   ScriptedKeys.pop_front();
 }
 
-void TestBackend::SleepUntil(double monotonicSeconds) { Now = std::max(Now, monotonicSeconds); }
-
-double TestBackend::MonotonicSeconds() { return Now; }
-
-double TestBackend::SecondsSinceMidnight() { return TimeOfDay + Now; }
-
-std::string TestBackend::TodayDate() { return Date; }
-
 void TestBackend::TuneQueued(bool foreground, std::string_view text,
                              const std::vector<ScheduledNote>& notes) {
   Tunes.push_back({foreground, std::string(text), notes, Now});
@@ -51,9 +44,7 @@ void TestBackend::TuneQueued(bool foreground, std::string_view text,
 
 TestPlatform::TestPlatform(ScreenMode mode) {
   SetBackend(&backend);
-  ResetScreen();
-  ResetSpeaker();
-  ClearKeyQueue();
+  ResetProgramState();
   if (mode == GraphicsMode) SetScreenMode(GraphicsMode);
   backend.OpenGraphicsCalls = 0;
 }

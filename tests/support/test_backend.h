@@ -1,7 +1,7 @@
-// A backend for unit tests: a virtual clock, keys the test supplies, a record of what the core
+// A backend for unit tests on the virtual clock: keys the test supplies, a record of what the core
 // asked for. Install it with a TestPlatform object at the start of a test:
 //
-//   TestPlatform platform;                 // graphics mode, blank screen, empty queues
+//   TestPlatform platform;                 // the program reset, graphics mode, blank screen
 //   platform.backend.Script("abc");        // typed one at a time while the program waits
 //   platform.backend.Script(ExtendedKey(ScanF1));
 //   QueueKey("x");                         // already waiting, as if typed ahead
@@ -17,8 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/backends/headless/virtual_clock_backend.h"
 #include "platform/keyboard.h"
+#include "platform/scheduled_note.h"
 #include "platform/screen.h"
 
 // Thrown when the program waits for a key and the test has none left to give.
@@ -26,7 +27,7 @@ struct OutOfKeys : std::runtime_error {
   OutOfKeys() : std::runtime_error("the program waits for a key but the test script is used up") {}
 };
 
-class TestBackend : public Backend {
+class TestBackend : public VirtualClockBackend {
  public:
   // One PlayMusic call as the core reported it.
   struct QueuedTune {
@@ -36,14 +37,10 @@ class TestBackend : public Backend {
     double AtSeconds;  // monotonic time of the call
   };
 
-  // Settings a test may change.
-  bool GraphicsAvailable = true;
+  // Settings a test may change, besides the machine's (GraphicsAvailable, TimeOfDay, Date).
   bool ThrowWhenOutOfKeys = true;
-  double TimeOfDay = 43200.0;
-  std::string Date = "01-01-2000";
 
-  // What happened.
-  double Now = 0.0;
+  // What happened (and Now, the virtual time).
   int PresentCalls = 0;
   int GlanceCollects = 0;   // CollectInput(false, 0)
   int WaitingCollects = 0;  // CollectInput(true, ...)
@@ -62,15 +59,14 @@ class TestBackend : public Backend {
   void CloseGraphics() override;
   void Present() override;
   void CollectInput(bool waiting, double maxSeconds) override;
-  void SleepUntil(double monotonicSeconds) override;
-  double MonotonicSeconds() override;
-  double SecondsSinceMidnight() override;
-  std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
+
+ protected:
+  void KeyWanted(double maxSeconds) override;
 };
 
-// Installs a fresh TestBackend for the lifetime of the object and resets the shared platform state
-// (ResetScreen, ResetSpeaker, ClearKeyQueue), then switches to the given mode (graphics by default).
+// Installs a fresh TestBackend for the lifetime of the object on the whole program reset
+// (ResetProgramState), then switches to the given mode (graphics by default).
 class TestPlatform {
  public:
   explicit TestPlatform(ScreenMode mode = GraphicsMode);

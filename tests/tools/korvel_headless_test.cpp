@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ TEST_F(KorvelHeadless, UsageAndScriptErrorsGiveStatusTwoAndNoEndFiles) {
       {"--date 2001-01-01", "2001-01-01"},   {"--clock 90000", "--clock"},
       {"--clock noon", "--clock"},           {"--volume 3", "--volume"},
       {"--dir nowhere", "nowhere"},          {"missing.txt", "missing.txt"},
-      {"--keys Enter script.txt", "--keys"},
+      {"--keys Enter script.txt", "--keys"}, {"--notice tablet", "--notice"},
   };
   std::ofstream(Dir_ / "script.txt") << "Enter\n";
   for (const auto& c : cases) {
@@ -87,6 +88,17 @@ TEST_F(KorvelHeadless, AScriptUsedUpEndsWithStatusThreeAndItsFiles) {
   EXPECT_EQ(wav.size() % 2, 0u);
 }
 
+// Why the run ended is said in one line; the game's own end says nothing.
+TEST_F(KorvelHeadless, EachEndOfAScriptIsSaidInOneLine) {
+  EXPECT_EQ(Run("--keys 'Space'"), 3);
+  EXPECT_EQ(Errors_, "korvel-headless: script ended while the game waits for a key\n");
+  // Past the title, F3 and y end the game and N leaves the program; a close needs no key after it.
+  EXPECT_EQ(Run("--keys 'Space Space Space F3 y n'"), 0);
+  EXPECT_EQ(Errors_, "");
+  EXPECT_EQ(Run("--keys 'Space Space Space close'"), 0);
+  EXPECT_EQ(Errors_, "");
+}
+
 TEST_F(KorvelHeadless, ScriptsComeFromFilesStdinOrTheCommandLine) {
   std::ofstream(Dir_ / "script.txt") << "# the title screen\nshot:a.png\n";
   EXPECT_EQ(Run("script.txt --end-state file.json"), 3) << Errors_;
@@ -98,7 +110,9 @@ TEST_F(KorvelHeadless, ScriptsComeFromFilesStdinOrTheCommandLine) {
 }
 
 TEST_F(KorvelHeadless, WithoutGraphicsTheProgramEndsWithItsMessage) {
-  ASSERT_EQ(Run("--no-graphics --keys '' --end-text end.txt --end-state end.json"), 0) << Errors_;
+  // A game that cannot be played ends as a failure, with the end files all the same.
+  ASSERT_EQ(Run("--no-graphics --keys '' --end-text end.txt --end-state end.json"), 1) << Errors_;
+  EXPECT_EQ(Errors_, "");
   const std::string text = ReadWholeFile(Dir_ / "end.txt");
   ASSERT_EQ(text.size(), 25u * 81);
   EXPECT_EQ(text.substr(0, 81), "This program requires either EGA or VGA in order to operate correctly." +
@@ -118,17 +132,29 @@ TEST(RunScript, RunsTheProgramInThisProcessAndLeavesItsState) {
   EXPECT_EQ(run.Status, RunScriptUsedUp) << run.Error;
   EXPECT_TRUE(fs::exists(run.Dir / "title.json"));
   // The title screen waits with its prompt at row 24, column 60.
-  EXPECT_EQ(ScreenText(24, 60, 16), "Any key to go on");
-  EXPECT_GT(ScreenTextColor(24, 60), 0);
+  EXPECT_EQ(ScreenTextAt(24, 60, 16), "Any key to go on");
+  EXPECT_GT(TextColorAt(24, 60), 0);
   EXPECT_EQ(Screen.Mode, GraphicsMode);
   EXPECT_EQ(QueuedNotes(), 0);
 
   ScriptRunOptions options;
   options.NoGraphics = true;
   const ScriptRun noGraphics = RunScript("", options);
-  EXPECT_EQ(noGraphics.Status, RunEnded);
-  EXPECT_EQ(TextModeText(2, 1, 17), "You appear to be ");
+  EXPECT_EQ(noGraphics.Status, RunFailed);
+  EXPECT_EQ(TextModeTextAt(2, 1, 17), "You appear to be ");
   EXPECT_NE(noGraphics.Dir, run.Dir);
+}
+
+TEST(RunHeadless, TheTitlePageSpeaksOfTheWindowOrOfThePage) {
+  for (const bool browser : {false, true}) {
+    HeadlessOptions options;
+    options.Notice = browser ? "browser" : "desktop";
+    std::string error;
+    ASSERT_EQ(RunHeadless(options, error), RunScriptUsedUp) << error;
+    EXPECT_EQ(ScreenTextAt(18, 6, 50), browser ? "Alt+Enter switches between the page and the full s"
+                                               : "Alt+Enter switches between the window and the full");
+    EXPECT_EQ(ScreenTextAt(19, 6, 18), browser ? "Closing the page s" : "Closing the window");
+  }
 }
 
 }  // namespace

@@ -7,18 +7,20 @@
 #include <filesystem>
 #include <regex>
 
-#include "game/game_state.h"
+#include "game/program_reset.h"
 #include "maze/maze_model.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/text.h"
+#include "runner/headless_runner.h"
+#include "runner/screen_image.h"
+#include "runner/sound_output.h"
+#include "runner/state_json.h"
 #include "scores/score_table.h"
-#include "shared/headless_runner.h"
-#include "shared/screen_image.h"
-#include "shared/sound_output.h"
-#include "shared/state_json.h"
+#include "shared/game_state.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace fs = std::filesystem;
 
@@ -122,13 +124,13 @@ TEST_F(OutputsTest, ScreenTextReadsPrintedCharactersBackFromPageZero) {
   LocateCursor(24, 71);
   PrintText(" \xdb", false);
   Screen.Pages[0][14 * 5 + 3][8 * 9 + 2] = 7;  // a stray pixel in row 6, column 10
-  EXPECT_EQ(ScreenText(17, 60, 12), "1 life left ");
-  EXPECT_EQ(ScreenTextColor(17, 60), 12);
-  EXPECT_EQ(ScreenTextColor(17, 61), 0);
-  EXPECT_EQ(ScreenText(24, 71, 2), " \xdb");
-  EXPECT_EQ(ScreenTextColor(24, 72), 13);
-  EXPECT_EQ(ScreenText(6, 9, 3), " ? ");
-  EXPECT_EQ(ScreenText(1, 79, 5), "  ");  // stops at column 80
+  EXPECT_EQ(ScreenTextAt(17, 60, 12), "1 life left ");
+  EXPECT_EQ(TextColorAt(17, 60), 12);
+  EXPECT_EQ(TextColorAt(17, 61), 0);
+  EXPECT_EQ(ScreenTextAt(24, 71, 2), " \xdb");
+  EXPECT_EQ(TextColorAt(24, 72), 13);
+  EXPECT_EQ(ScreenTextAt(6, 9, 3), " ? ");
+  EXPECT_EQ(ScreenTextAt(1, 79, 5), "  ");  // stops at column 80
 }
 
 TEST_F(OutputsTest, StateJsonHasTheAgreedShape) {

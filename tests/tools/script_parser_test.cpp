@@ -1,5 +1,5 @@
 // Reading key scripts: what each token types, type-ahead groups, directives and the errors.
-#include "shared/script_parser.h"
+#include "runner/script_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@ TEST(ScriptParser, TokensTypeTheGameKeyStrings) {
       {"Up Down Left Right Home End PgUp PgDn Ins Del",
        {Ext(72), Ext(80), Ext(75), Ext(77), Ext(71), Ext(79), Ext(73), Ext(81), Ext(82), Ext(83)}},
       {"y N 7 * : ,", {"y", "N", "7", "*", ":", ","}},
+      {"Quote quote \"a\" QUOTE", {"\"", "\"", "a", "\""}},
       {"\"Ann Lee\"", {"A", "n", "n", " ", "L", "e", "e"}},
       {"\"# not a comment\"", {"#", " ", "n", "o", "t", " ", "a", " ", "c", "o", "m", "m", "e", "n", "t"}},
       {"\"\" y", {"y"}},
@@ -77,11 +78,30 @@ TEST(ScriptParser, BadTokensAreNamed) {
   const struct {
     std::string_view Script, Named;
   } cases[] = {
-      {"Enter Foo", "'Foo'"},   {"F13", "'F13'"},       {"wait:abc", "'wait:abc'"},
-      {"wait:-5", "'wait:-5'"}, {"wait:", "'wait:'"},   {"shot:", "'shot:'"},
-      {"state:", "'state:'"},   {"beep:3", "'beep:3'"}, {"[ a [ b ] ]", "'['"},
-      {"a ]", "']'"},           {"[ a b", "'['"},       {"[ shot:a.png ]", "'shot:a.png'"},
-      {"\"abc", "'\"abc'"},     {"\"€\"", "'\"€\"'"},
+      {"Enter Foo", "'Foo'"},
+      {"F13", "'F13'"},
+      {"wait:abc", "'wait:abc'"},
+      {"wait:-5", "'wait:-5'"},
+      {"wait:", "'wait:'"},
+      {"shot:", "'shot:'"},
+      {"state:", "'state:'"},
+      {"beep:3", "'beep:3'"},
+      {"[ a [ b ] ]", "'['"},
+      {"a ]", "']'"},
+      {"[ a b", "'['"},
+      {"[ shot:a.png ]", "'shot:a.png'"},
+      {"\"abc", "'\"abc'"},
+      {"\"€\"", "'\"€\"'"},
+      {"click:640,0", "'click:640,0'"},
+      {"click:0,350", "'click:0,350'"},
+      {"click:", "'click:'"},
+      {"rclick:5", "'rclick:5'"},
+      {"mclick:a,b", "'mclick:a,b'"},
+      {"wheel:left", "'wheel:left'"},
+      {"wheel:up,1", "'wheel:up,1'"},
+      {"[ click:1,1 ]", "'click:1,1'"},
+      {"[ close ]", "'close'"},
+      {"shift+f1:2,2", "'shift+f1:2,2'"},
   };
   for (const auto& c : cases) {
     HeadlessScript script;
@@ -89,6 +109,37 @@ TEST(ScriptParser, BadTokensAreNamed) {
     EXPECT_FALSE(ParseScript(c.Script, script, error)) << c.Script;
     EXPECT_NE(error.find(c.Named), std::string::npos) << c.Script << " gave: " << error;
   }
+}
+
+// Presses and the close request are delivered one at a time, like keys.
+TEST(ScriptParser, PressesAndTheCloseRequestTakeTheirTurnLikeKeys) {
+  const HeadlessScript script =
+      Parsed("click:10,20 [ y ] RCLICK:0,349 mclick:639,0 wheel:up wheel:down,5,6 shift+rclick:3,4 close x");
+  const struct {
+    int X, Y;
+    PointerButton Button;
+    bool Shift;
+  } presses[] = {
+      {10, 20, PointerButton::Left, false},    {0, 349, PointerButton::Right, false},
+      {639, 0, PointerButton::Middle, false},  {227, 169, PointerButton::WheelUp, false},
+      {5, 6, PointerButton::WheelDown, false}, {3, 4, PointerButton::Right, true},
+  };
+  ASSERT_EQ(script.Items.size(), 8u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const ScriptItem& item = script.Items[i];
+    EXPECT_EQ(item.What, ScriptItem::Key) << i;
+    ASSERT_TRUE(item.Press.has_value()) << i;
+    EXPECT_EQ(item.Press->X, presses[i].X) << i;
+    EXPECT_EQ(item.Press->Y, presses[i].Y) << i;
+    EXPECT_EQ(item.Press->Button, presses[i].Button) << i;
+    EXPECT_EQ(item.Press->Shift, presses[i].Shift) << i;
+    EXPECT_FALSE(item.Close) << i;
+  }
+  EXPECT_EQ(script.Items[0].TypeAhead, (std::vector<KeyString>{"y"}));
+  EXPECT_TRUE(script.Items[6].Close);
+  EXPECT_FALSE(script.Items[6].Press.has_value());
+  EXPECT_EQ(script.Items[7].Typed, "x");
+  EXPECT_FALSE(script.Items[7].Close);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {canvasPicture, differences, headlessPicture, openBrowser, openGame, ThroughTitle, typeKeys, waitForFrame}
-  from './support.mjs';
+import {rm} from 'node:fs/promises';
+
+import {canvasPicture, differences, headlessPicture, openBrowser, openGame, runHeadless, scratchFolder, ThroughTitle,
+  typeKeys, waitForFrame} from './support.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -36,10 +38,15 @@ test('the farewell stays on the canvas, and any key plays again', async () => {
   for (let i = 0; i < offer.length; i += 3) if (offer[i] === 0xAA) lit.add(Math.floor((i / 3) % 640 / 8) + 1);
   assert.equal(Math.min(...lit), 1);
   assert.equal(Math.max(...lit), 'Any key to play again'.length);
-  await page.keyboard.press('x');
-  await page.waitForFunction(() => window.pageLoads === 2);
-  await waitForFrame(page);
+  // The program starts anew in the page: the title page, with the scores it saved loaded later.
+  await typeKeys(page, ['x']);
   assert.equal(differences(await canvasPicture(page), await headlessPicture('')).count, 0);
+  assert.equal(await page.evaluate(() => window.pageLoads), 1, 'the page was loaded again');
+  await typeKeys(page, [...ThroughTitle.page, 'F4']);
+  const directory = await scratchFolder();
+  await runHeadless(`${ThroughTitle.script} F3 y n`, {directory});
+  assert.equal(differences(await canvasPicture(page), await headlessPicture(`${ThroughTitle.script} F4`, {directory})).count, 0);
+  await rm(directory, {recursive: true, force: true});
   await context.close();
 });
 

@@ -4,16 +4,11 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {canvasPicture, differences, headlessPicture, openBrowser, openGame, runHeadless, settle, ThroughTitle,
-  typeKeys} from './support.mjs';
+import {canvasPicture, differences, headlessPicture, openBrowser, openGame, settle, ThroughTitle, typeKeys}
+  from './support.mjs';
 
 let session;
-let clicksKnown = true;
-before(async () => {
-  session = await openBrowser();
-  // The game's reading of presses comes with the desktop's mouse; until then there is nothing to compare.
-  await runHeadless('click:1,1').catch(() => { clicksKnown = false; });
-});
+before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
 
 // The canvas position (CSS pixels of the page) of the centre of a screen pixel.
@@ -47,9 +42,8 @@ const Presses = [
 ];
 
 for (const press of Presses) {
-  test(press.name, async (t) => {
-    if (!clicksKnown) return t.skip('the game does not read pointer presses yet');
-    const {context, page} = await openGame(session);
+  test(press.name, async () => {
+      const {context, page} = await openGame(session);
     if (!press.title) await typeKeys(page, ThroughTitle.page);
     for (const [button, point] of press.presses) {
       const at = await canvasPoint(page, point.x, point.y);
@@ -63,21 +57,23 @@ for (const press of Presses) {
   });
 }
 
-test('the wheel changes layers, one step a notch however finely it is reported', async (t) => {
-  if (!clicksKnown) return t.skip('the game does not read pointer presses yet');
+test('the wheel changes layers, one step a notch however finely it is reported', async () => {
+  // At "Play again?" after a layered game the wheel shows the layers below and above.
   const {context, page} = await openGame(session);
-  await typeKeys(page, [...ThroughTitle.page, '9']);
+  await typeKeys(page, [...ThroughTitle.page, '9', 'F3', 'y']);
   const at = await canvasPoint(page, 200, 200);
   await page.mouse.move(at.x, at.y);
-  for (let i = 0; i < 4; ++i) await page.mouse.wheel(0, 25);  // a touchpad's small steps: one notch
-  await settle(page);
-  const {count} = differences(await canvasPicture(page), await headlessPicture(`${ThroughTitle.script} 9 wheel:down`));
-  assert.equal(count, 0);
+  for (const [steps, script] of [[[25, 25, 25, 25], 'wheel:down'], [[100, 100], 'wheel:down wheel:down wheel:down'],
+                                 [[-40, -60], 'wheel:down wheel:down wheel:down wheel:up']]) {
+    for (const step of steps) await page.mouse.wheel(0, step);  // 4 x 25 is a touchpad's notch
+    await settle(page);
+    const expected = await headlessPicture(`${ThroughTitle.script} 9 F3 y ${script}`);
+    assert.equal(differences(await canvasPicture(page), expected).count, 0, script);
+  }
   await context.close();
 });
 
-test('a tap on a touch screen is a left click', async (t) => {
-  if (!clicksKnown) return t.skip('the game does not read pointer presses yet');
+test('a tap on a touch screen is a left click', async () => {
   // A touch screen shows the on-screen keys; held upright it leaves the canvas the whole width.
   const context = await session.browser.newContext({viewport: {width: 1280, height: 1400}, timezoneId: 'UTC',
                                                     hasTouch: true});

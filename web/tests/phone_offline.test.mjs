@@ -11,7 +11,7 @@ import {promisify} from 'node:util';
 
 import {canvasPicture, differences, headlessPicture, Headless, openBrowser, openGame, PageDir, ThroughTitle, typeKeys,
   waitForFrame} from './support.mjs';
-import {serve} from './server.mjs';
+import {serve} from '../serve.mjs';
 import {Phone} from './phone_support.mjs';
 
 let session;

@@ -49,6 +49,11 @@ test('every size of the page shows the same picture, and a resize redraws at onc
   for (const size of [{width: 1280, height: 988}, {width: 1700, height: 1100}, {width: 1400, height: 1400},
                       {width: 2000, height: 1600}]) {
     await page.setViewportSize(size);
+    // The canvas is given its new size only when the program paints it: the resize has been drawn.
+    await page.waitForFunction(() => {
+      const element = document.getElementById('screen');
+      return element.width === Math.round(element.getBoundingClientRect().width * devicePixelRatio);
+    });
     await settle(page);
     const canvas = await page.evaluate(() => {
       const element = document.getElementById('screen');

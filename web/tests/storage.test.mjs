@@ -1,10 +1,9 @@
 // Score files outlive the tab: a reload or a closed tab saves as a closed window does, and the file is
 // the desktop's byte for byte; storage that refuses the save gives the failed-save message and the
-// game goes on; a second tab of the game waits for the first. Files come in through Import (F9 merges
-// a desktop-made one, a damaged one loads as the desktop loads it) and go out through Download.
+// game goes on; a second tab of the game waits for the first.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdir, readFile, rm, writeFile} from 'node:fs/promises';
+import {mkdir, readFile, rm} from 'node:fs/promises';
 import {join} from 'node:path';
 
 import {canvasPicture, differences, headlessPicture, LostGame, openBrowser, openGame, runHeadless, scratchFolder,
@@ -148,72 +147,4 @@ test('a second tab of the game waits for the first one and starts when it closes
   await settle(second);
   assert.equal(differences(await canvasPicture(second), await headlessPicture('')).count, 0);
   await context.close();
-});
-
-// Puts a file into the game's folder through the page's Import.
-async function importFile(page, name, bytes) {
-  await page.setInputFiles('#import-file', {name, mimeType: 'application/octet-stream', buffer: bytes});
-  await page.waitForFunction((file) => Module.korvel.folder.names().includes(file), name);
-}
-
-test('an imported desktop file is merged by F9, and Download gives every file back byte for byte', async () => {
-  const desktopFile = await desktopScoreFile(`${LostGame.script} "Ann" Enter n Space`, 'desktop');
-  const context = await newContext();
-  const {page} = await openGame(session, {context});
-  await importFile(page, 'ANN01.SCO', desktopFile);
-  assert.match(await page.textContent('#status'), /ANN01\.SCO/);
-  const keys = [...Recorded.page, 'y', 'F4', 'F9', '"ANN01.SCO"', 'Enter'];
-  await typeKeys(page, keys);
-  const directory = join(folder, 'merge');
-  await mkdir(directory, {recursive: true});
-  await writeFile(join(directory, 'ANN01.SCO'), desktopFile);
-  const script = `${Recorded.script} y F4 F9 "ANN01.SCO" Enter`;
-  const {count} = differences(await canvasPicture(page), await headlessPicture(script, {directory}));
-  assert.equal(count, 0, 'the merged score screen differs from the desktop game\'s');
-
-  // Leaving saves KORVEL.SCO; the folder then holds two files, offered in a list.
-  await typeKeys(page, ['Escape', 'F3', 'y', 'n']);
-  await runHeadless(`${script} Esc F3 y n`, {directory});
-  const download = async (name) => {
-    const waiting = page.waitForEvent('download');
-    if (name) await page.click(`#files button:text-is("${name}")`); else await page.click('#download');
-    const file = await waiting;
-    return {name: file.suggestedFilename(), bytes: await readFile(await file.path())};
-  };
-  await page.click('#download');
-  assert.deepEqual(await page.$$eval('#files button', (items) => items.map((item) => item.textContent)),
-                   ['ANN01.SCO', 'KORVEL.SCO']);
-  const ann = await download('ANN01.SCO');
-  assert.equal(ann.name, 'ANN01.SCO');
-  assert.deepEqual(ann.bytes, desktopFile, 'the imported file comes back as it went in');
-  await page.click('#download');
-  const korvel = await download('KORVEL.SCO');
-  assert.deepEqual(korvel.bytes, await readFile(join(directory, 'KORVEL.SCO')),
-                   'the browser\'s score file is the desktop\'s, byte for byte');
-  await context.close();
-});
-
-test('damaged and foreign files load as the desktop loads them', async () => {
-  const good = await desktopScoreFile(`${LostGame.script} "Ann" Enter n Space`, 'damaged-source');
-  const files = {
-    'CUT.SCO': good.subarray(0, Math.floor(good.length / 2)),
-    'JUNK.SCO': Buffer.from(good.toString('latin1').replace(/0/g, 'x\u00ff"'), 'latin1'),
-    'PICTURE.SCO': Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 0x49, 0x48, 0x44, 0x52]),
-    'EMPTY.SCO': Buffer.alloc(0),
-  };
-  for (const [name, bytes] of Object.entries(files)) {
-    const context = await newContext();
-    const {page, errors} = await openGame(session, {context});
-    await importFile(page, name, bytes);
-    const keys = [...Recorded.page, 'y', 'F4', 'F9', `"${name}"`, 'Enter'];
-    await typeKeys(page, keys);
-    const directory = join(folder, `damaged-${name}`);
-    await mkdir(directory, {recursive: true});
-    await writeFile(join(directory, name), bytes);
-    const script = `${Recorded.script} y F4 F9 "${name}" Enter`;
-    const {count} = differences(await canvasPicture(page), await headlessPicture(script, {directory}));
-    assert.equal(count, 0, `${name}: the score screen differs from the desktop game's`);
-    assert.deepEqual(errors, [], name);
-    await context.close();
-  }
 });

@@ -10,7 +10,7 @@ import {inflateSync} from 'node:zlib';
 
 import {chromium} from 'playwright-core';
 
-import {serve} from './server.mjs';
+import {serve} from '../serve.mjs';
 
 export const PageDir = process.env.KORVEL_PAGE_DIR;
 export const Headless = process.env.KORVEL_HEADLESS;
@@ -25,10 +25,11 @@ export const Noon = new Date('2000-01-01T12:00:00.003Z');
 // Keys as the page types them (playwright's names, text in quotes) and as korvel-headless names them.
 export const ThroughTitle = {page: ['Space', 'Space', 'Space'], script: 'Space Space Space'};
 // A game at difficulty 0 on the fixed clock lost with 1 point after two death steps, at the name prompt.
+// The sound is off (F2), so the lost game's tune holds nothing up for its real five seconds.
 export const LostGame = {
-  page: [...ThroughTitle.page, 'ArrowRight', 'Enter', 'ArrowDown', 'Enter', 'PageDown', 'Enter', 'ArrowDown',
+  page: [...ThroughTitle.page, 'F2', 'ArrowRight', 'Enter', 'ArrowDown', 'Enter', 'PageDown', 'Enter', 'ArrowDown',
          'Enter', 'ArrowDown', 'Enter', 'End', 'Enter'],
-  script: `${ThroughTitle.script} Right Enter Down Enter PgDn Enter Down Enter Down Enter End Enter`,
+  script: `${ThroughTitle.script} F2 Right Enter Down Enter PgDn Enter Down Enter Down Enter End Enter`,
 };
 
 // A browser on a served page folder; close() ends both.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/end.h"
 #include "platform/notice.h"
 
 namespace {
@@ -35,9 +36,18 @@ void HeadlessBackend::CollectInput(bool waiting, double) {
   RunRemainingDirectives();
   if (Position_ >= Script_.Items.size()) throw HeadlessScriptEnd{};
   const ScriptItem& item = Script_.Items[Position_++];
-  QueueKey(item.Typed);
-  for (const KeyString& key : item.TypeAhead) QueueKey(key);
   LastKeySeconds_ = Now_;
+  if (item.Close) {
+    // As the window's close button does: the game's handler saves and ends the run.
+    RequestClose();
+    return;
+  }
+  if (item.Press) {
+    QueuePointer(*item.Press);
+  } else {
+    QueueKey(item.Typed);
+  }
+  for (const KeyString& key : item.TypeAhead) QueueKey(key);
 }
 
 void HeadlessBackend::SleepUntil(double monotonicSeconds) {
@@ -107,5 +117,5 @@ void HeadlessBackend::RunDirective(const ScriptItem& item) {
 void HeadlessBackend::EndWhenIdle() {
   if (Now_ - LastKeySeconds_ < HeadlessIdleLimitSeconds || !KeysUsedUp()) return;
   RunRemainingDirectives();
-  throw HeadlessScriptEnd{};
+  throw HeadlessScriptEnd{true};
 }

@@ -1,23 +1,28 @@
 // The headless backend: a virtual clock, keys from a script, no window and no sound card.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
+#include "platform/scheduled_note.h"
 #include "platform/speaker.h"
 
 // One step of a key script.
 struct ScriptItem {
   enum Kind { Key, Wait, Shot, State };
   Kind What = Key;
-  KeyString Typed;                   // Key: the key string delivered
-  std::vector<KeyString> TypeAhead;  // Key: keys of the [ ... ] groups after it, queued with it
-  double Milliseconds = 0;           // Wait
-  std::string File;                  // Shot, State
-  std::string Token;                 // as written in the script, for messages
+  KeyString Typed;                    // Key: the key string delivered
+  std::optional<PointerPress> Press;  // Key: a pointer press delivered instead of a key
+  bool Close = false;                 // Key: a close request delivered instead of a key
+  std::vector<KeyString> TypeAhead;   // Key: keys of the [ ... ] groups after it, queued with it
+  double Milliseconds = 0;            // Wait
+  std::string File;                   // Shot, State
+  std::string Token;                  // as written in the script, for messages
 };
 
 // A parsed key script.
@@ -27,7 +32,9 @@ struct HeadlessScript {
 };
 
 // Thrown out of the program's wait when the script is used up; the runner ends the run with it.
-struct HeadlessScriptEnd {};
+struct HeadlessScriptEnd {
+  bool Idle = false;  // the program went on too long without waiting for a key
+};
 
 // Thrown when a directive cannot do its job (a file that cannot be written).
 struct HeadlessDirectiveFailed {
@@ -75,7 +82,10 @@ class HeadlessBackend final : public Backend {
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
   std::vector<std::string> NoticeLines() override;
+  void ShowTitle(std::string_view title) override { Title_ = title; }
 
+  // The window title the program asked for last (empty before it asked).
+  const std::string& Title() const { return Title_; }
   // Puts the keys typed ahead of the first key into the queue (before the program starts).
   void QueueLeadingKeys();
   // Runs the directives still waiting in the script (the run ends without another key wait).
@@ -101,4 +111,5 @@ class HeadlessBackend final : public Backend {
   double LastKeySeconds_ = 0;
   int Presents_ = 0;
   std::vector<TuneRecord> Tunes_;
+  std::string Title_;
 };

@@ -1,13 +1,41 @@
 // The desktop game's command line, read with CLI11. With no arguments the game starts as it always
-// has; an option it does not know ends it with status 2, as usage errors do on Linux.
+// has; an option it does not know ends it with status 2, as usage errors do on Linux. The messages are
+// the game's own, in plain words: CLI11's speak of its types and counts.
 #include "platform/backends/sdl/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 
 namespace {
 
 constexpr int LargestScale = 16;
 constexpr int UsageStatus = 2;
+const std::string ScaleNeeds = "--scale needs a whole number from 1 to " + std::to_string(LargestScale);
+
+CommandLineChoice UsageError(CommandLineChoice choice, const std::string& message) {
+  choice.ExitStatus = UsageStatus;
+  choice.Errors = "korvel: " + message + "\nTry 'korvel --help' for the options.\n";
+  return choice;
+}
+
+bool ReadScale(const std::string& text, int& scale) {
+  int value = 0;
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (status != std::errc{} || end != text.data() + text.size() || value < 1 || value > LargestScale)
+    return false;
+  scale = value;
+  return true;
+}
+
+// What went wrong, for the option CLI11's message names.
+std::string PlainWords(const CLI::ParseError& failure) {
+  const std::string said = failure.what();
+  if (said.find("--scale") != std::string::npos) return ScaleNeeds;
+  for (const char* flag : {"--fullscreen", "--mute", "--version", "--help"}) {
+    if (said.find(flag) != std::string::npos) return std::string(flag) + " takes no value";
+  }
+  return said;
+}
 
 }  // namespace
 
@@ -17,9 +45,13 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.set_version_flag("--version", "korvel " + version, "Print the version and exit");
   app.add_flag("--fullscreen", choice.Options.FullScreen, "Start in full screen (Alt+Enter switches)");
   app.add_flag("--mute", choice.SoundOff, "Start with the sound switched off (F2 turns it on)");
-  app.add_option("--scale", choice.Options.Scale, "Open the window at N times 640 x 480")
-      ->type_name("N")
-      ->check(CLI::Range(1, LargestScale));
+  std::string scale;
+  CLI::Option* scaleOption =
+      app.add_option("--scale", scale, "Open the window at N times 640 x 480 (N from 1 to 16)")
+          ->type_name("N")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  // Left-over words are told apart below: an unknown option, or an argument the game does not take.
+  app.allow_extras();
   app.footer(
       "Cross a layered maze of hidden death cells, one step at a time. The keys are shown by F1\n"
       "in the game and listed in korvel(6). The score file KORVEL.SCO lives in the directory the\n"
@@ -29,12 +61,20 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   } catch (const CLI::CallForHelp&) {
     choice.ExitStatus = 0;
     choice.Output = app.help();
+    return choice;
   } catch (const CLI::CallForVersion& shown) {
     choice.ExitStatus = 0;
     choice.Output = std::string(shown.what()) + "\n";
+    return choice;
   } catch (const CLI::ParseError& failure) {
-    choice.ExitStatus = UsageStatus;
-    choice.Errors = std::string("korvel: ") + failure.what() + "\nTry 'korvel --help' for the options.\n";
+    return UsageError(choice, PlainWords(failure));
   }
+  if (!app.remaining().empty()) {
+    const std::string extra = app.remaining().front();
+    if (extra.size() > 1 && extra[0] == '-') return UsageError(choice, "unknown option " + extra);
+    return UsageError(choice, "the game takes options only, not " + extra);
+  }
+  if (scaleOption->count() > 0 && !ReadScale(scale, choice.Options.Scale))
+    return UsageError(choice, ScaleNeeds);
   return choice;
 }

@@ -1,30 +1,69 @@
-// The desktop run: the backend lives exactly as long as the program, and the farewell text is printed
-// once the window has gone.
+// The desktop run: the backend lives exactly as long as the program. A run that ends in the text mode
+// shows it in the window for a moment, and prints it on the terminal when there is one, or when no
+// window could show it; why the program stopped is said once the window has gone.
 #include "platform/backends/sdl/desktop_run.h"
 
-#include <cstdio>
+#include <unistd.h>
 
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/backends/sdl/terminal_text.h"
 #include "platform/end.h"
 #include "platform/screen.h"
 
+namespace {
+
+// How long the window shows the farewell when no key or click ends it sooner.
+constexpr double EndingSeconds = 3.0;
+
+// The core lets go of the backend before the backend goes, however the program ends.
+struct InstalledBackend {
+  explicit InstalledBackend(Backend& backend) { SetBackend(&backend); }
+  ~InstalledBackend() { SetBackend(nullptr); }
+  InstalledBackend(const InstalledBackend&) = delete;
+  InstalledBackend& operator=(const InstalledBackend&) = delete;
+};
+
+}  // namespace
+
 int RunOnDesktop(const SdlOptions& options, void (*program)()) {
   int status = 0;
+  std::string message;
+  std::string failure;
   ResetScreen();
-  {
+  try {
     SdlBackend backend(options);
-    SetBackend(&backend);
-    try {
-      program();
-    } catch (const ProgramEnded& end) {
-      status = end.Status;
+    {
+      const InstalledBackend installed(backend);
+      try {
+        program();
+      } catch (const ProgramEnded& end) {
+        status = end.Status;
+        message = end.Message;
+      }
     }
-    SetBackend(nullptr);
-  }
-  if (Screen.Mode == TextMode) {
-    const std::string text = TerminalText(Screen, TerminalHasColour());
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    const bool shownInWindow = backend.ShowEnding(EndingSeconds);
+    backend.CloseWindow();
+    backend.LeaveAudio();
+    if (Screen.Mode == TextMode && (!shownInWindow || isatty(STDOUT_FILENO) != 0)) {
+      const std::string text = TerminalText(Screen, TerminalHasColour());
+      std::fwrite(text.data(), 1, text.size(), stdout);
+    }
     std::fflush(stdout);
+    if (!message.empty()) std::fprintf(stderr, "korvel: %s\n", message.c_str());
+  } catch (const std::exception& unexpected) {
+    failure = unexpected.what();
+  } catch (...) {
+    failure = "an unknown error";
+  }
+  // What nothing else caught is said once the window has gone, on the terminal the game started from.
+  if (!failure.empty()) {
+    std::fprintf(stderr, "korvel: the program stopped: %s\n", failure.c_str());
+    return 1;
   }
   return status;
 }

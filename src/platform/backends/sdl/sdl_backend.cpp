@@ -2,10 +2,12 @@
 // no window re-created for one), which is ample for a 640 x 350 picture and keeps the game small.
 #include "platform/backends/sdl/sdl_backend.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,16 +15,22 @@
 #include <thread>
 
 #include "platform/backends/sdl/sdl_keys.h"
+#include "platform/backends/sdl/window_icon.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/text_screen_picture.h"
 
 namespace {
 
 constexpr int AudioSampleRate = 48000;
 constexpr int AudioBufferSamples = 512;
+// The frame a window manager commonly draws around a window (borders and title bar), allowed for before
+// it can tell its own.
+constexpr int FrameAllowanceWidth = 40;
+constexpr int FrameAllowanceHeight = 60;
 // After the last note the filters ring out for a moment before the timeline may jump.
 constexpr double SynthTailSeconds = 0.05;
 
@@ -41,6 +49,31 @@ bool DisplayIsVisible() {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   return asked != nullptr && std::string_view(asked).find(name) != std::string_view::npos;
 }
+
+// While SDL tries its drivers one after another, the libraries behind them (ALSA, libwayland) print
+// their own complaints on standard error; the game says in one line what a failure means for the player.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) {
+      std::fflush(stderr);
+      ::dup2(nowhere, STDERR_FILENO);
+    }
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
 
 }  // namespace
 
@@ -61,13 +94,31 @@ SdlBackend::SdlBackend(const SdlOptions& options)
 }
 
 SdlBackend::~SdlBackend() {
+  CloseWindow();
+  if (audioLeft_) {
+    // The sound device goes with the process: SDL_Quit would close it and wait.
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    return;
+  }
   CloseAudio();
-  CloseGraphics();
   SDL_Quit();
 }
 
+void SdlBackend::LeaveAudio() {
+  if (audioDevice_ == 0) return;
+  // Closing the device waits for the sound server to ask for more samples, up to a second or two after
+  // the window has gone; paused, the callback never runs again, and the end of the process closes it.
+  SDL_PauseAudioDevice(audioDevice_, 1);
+  audioLeft_ = true;
+}
+
 void SdlBackend::OpenAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (!TryOpenAudio()) std::fprintf(stderr, "korvel: no sound device; playing silently\n");
+}
+
+bool SdlBackend::TryOpenAudio() {
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = AudioSampleRate;
   wanted.format = AUDIO_S16SYS;
@@ -80,11 +131,12 @@ void SdlBackend::OpenAudio() {
   if (audioDevice_ == 0) {
     // No sound card: the game runs silent, and the core still times every tune.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   StartSynth(synth_, obtained.freq, MonotonicSeconds());
   lastNoteEnd_ = MonotonicSeconds();
   SDL_PauseAudioDevice(audioDevice_, 0);
+  return true;
 }
 
 void SdlBackend::CloseAudio() {
@@ -128,7 +180,12 @@ bool SdlBackend::OpenGraphics() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Why there is no window goes to the terminal; the game itself shows its display message.
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  int videoStarted = 0;
+  {
+    const QuietStandardError quiet;
+    videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (videoStarted != 0) {
     std::fprintf(stderr, "korvel: no window: %s\n", SDL_GetError());
     return false;
   }
@@ -142,10 +199,15 @@ bool SdlBackend::OpenGraphics() {
     usable = {0, 0, 640, 480};
   int width = 0;
   int height = 0;
-  InitialWindowSize(options_.Scale, usable.w, usable.h, width, height);
+  if (InitialWindowSize(options_.Scale, usable.w, usable.h, FrameAllowanceWidth, FrameAllowanceHeight, width,
+                        height)) {
+    std::fprintf(stderr, "korvel: --scale %d does not fit the desktop; the window opens at %d x %d\n",
+                 options_.Scale, width, height);
+  }
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("KORVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  window_ =
+      SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (window_ != nullptr && renderer_ == nullptr) {
     // A display without a plain framebuffer for windows: take whatever renderer it has. The window is
@@ -163,15 +225,73 @@ bool SdlBackend::OpenGraphics() {
   const std::string_view driver(SDL_GetCurrentVideoDriver());
   nativeWait_ = driver == "x11" || driver == "wayland";
   SDL_SetWindowMinimumSize(window_, 160, 120);
+  SetWindowIcon();
+  SetWindowTitle();
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_ShowWindow(window_);
+  FitFrameIntoDesktop(usable);
   SDL_StartTextInput();
   framePending_ = true;
   ShowFrame();
   return true;
 }
 
+void SdlBackend::FitFrameIntoDesktop(const SDL_Rect& usable) {
+  // Once shown, the window manager may tell how large its frame really is: a frame larger than the one
+  // allowed for would push the window off the desktop.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (fullScreen_ || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+  if (left + right <= FrameAllowanceWidth && top + bottom <= FrameAllowanceHeight) return;
+  int width = 0, height = 0, fitWidth = 0, fitHeight = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  InitialWindowSize(0, usable.w, usable.h, left + right, top + bottom, fitWidth, fitHeight);
+  if (fitWidth >= width) return;
+  SDL_SetWindowSize(window_, fitWidth, fitHeight);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlBackend::SetWindowIcon() {
+  // Taskbars and window switchers that do not match the window to the desktop entry show this one.
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(WindowIconRgb), WindowIconSize,
+                                         WindowIconSize, 24, WindowIconSize * 3, SDL_PIXELFORMAT_RGB24);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
 void SdlBackend::CloseGraphics() {
+  // The window stays, showing the text mode (the farewell) until the run ends.
+  framePending_ = true;
+  ShowFrame();
+}
+
+bool SdlBackend::ShowEnding(double seconds) {
+  if (window_ == nullptr || Screen.Mode != TextMode) return false;
+  // Keys and clicks from before the text showed do not end it.
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  framePending_ = true;
+  ShowFrame();
+  const double until = MonotonicSeconds() + seconds;
+  for (double left = seconds; left > 0; left = until - MonotonicSeconds()) {
+    SDL_Event event;
+    if (!nativeWait_) {
+      if (SDL_PollEvent(&event) == 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, 0.005)));
+        continue;
+      }
+    } else if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(left * 1000)))) == 0) {
+      continue;
+    }
+    if (event.type == SDL_QUIT || event.type == SDL_MOUSEBUTTONDOWN ||
+        (event.type == SDL_KEYDOWN && event.key.repeat == 0))
+      break;
+    if (event.type == SDL_WINDOWEVENT) ShowFrame();
+  }
+  return true;
+}
+
+void SdlBackend::CloseWindow() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) {
@@ -185,11 +305,22 @@ void SdlBackend::CloseGraphics() {
   textureRect_ = {0, 0, 0, 0};
 }
 
+const std::uint8_t (&SdlBackend::PictureShown(std::uint8_t& colorZero))[ScreenHeight][ScreenWidth] {
+  if (Screen.Mode == GraphicsMode) {
+    colorZero = Screen.ColorZeroShownAs;
+    return Screen.Pages[0];
+  }
+  colorZero = 0;
+  PaintTextScreen(textPage_);
+  return textPage_;
+}
+
 void SdlBackend::Present() {
-  // The text mode is printed on the terminal at the end: the window is gone by then.
   if (window_ == nullptr) return;
-  if (!framePending_ && shownColorZero_ == Screen.ColorZeroShownAs &&
-      std::memcmp(shownPage_, Screen.Pages[0], sizeof shownPage_) == 0) {
+  std::uint8_t colorZero = 0;
+  const auto& picture = PictureShown(colorZero);
+  if (!framePending_ && shownColorZero_ == colorZero &&
+      std::memcmp(shownPage_, picture, sizeof shownPage_) == 0) {
     return;
   }
   ShowFrame();
@@ -218,17 +349,45 @@ void SdlBackend::ShowFrame() {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  ScalePicture(Screen.Pages[0], Screen.ColorZeroShownAs, columns_, rows_, static_cast<std::uint32_t*>(pixels),
+  std::uint8_t colorZero = 0;
+  const auto& picture = PictureShown(colorZero);
+  ScalePicture(picture, colorZero, columns_, rows_, static_cast<std::uint32_t*>(pixels),
                pitch / static_cast<int>(sizeof(std::uint32_t)));
   SDL_UnlockTexture(texture_);
-  std::memcpy(shownPage_, Screen.Pages[0], sizeof shownPage_);
-  shownColorZero_ = Screen.ColorZeroShownAs;
+  std::memcpy(shownPage_, picture, sizeof shownPage_);
+  shownColorZero_ = colorZero;
   framePending_ = false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect target{rect.X, rect.Y, rect.Width, rect.Height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::ShowTitle(std::string_view title) {
+  title_ = title;
+  if (window_ != nullptr) SetWindowTitle();
+}
+
+void SdlBackend::SetWindowTitle() {
+  // X11 turns the title into the window's properties by the character type of the locale: in the "C"
+  // locale a title beyond ASCII reaches the window manager garbled or not at all. An ASCII title stays
+  // a plain one, which every tool reads.
+  if (std::all_of(title_.begin(), title_.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    SDL_SetWindowTitle(window_, title_.c_str());
+    return;
+  }
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = current != nullptr ? current : "C";
+  const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+  std::string shown = title_;
+  if (!utf8) {
+    for (std::size_t at = shown.find("\u2014"); at != std::string::npos; at = shown.find("\u2014"))
+      shown.replace(at, std::string_view("\u2014").size(), "-");
+  }
+  SDL_SetWindowTitle(window_, shown.c_str());
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 void SdlBackend::ToggleFullScreen() {
@@ -269,6 +428,22 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       HandleText(event.text.text);
       break;
+    case SDL_MOUSEBUTTONDOWN:
+      // A tap on a touch screen comes as the left button.
+      if (event.button.button == SDL_BUTTON_LEFT)
+        HandlePointer(event.button.x, event.button.y, PointerButton::Left);
+      if (event.button.button == SDL_BUTTON_RIGHT)
+        HandlePointer(event.button.x, event.button.y, PointerButton::Right);
+      if (event.button.button == SDL_BUTTON_MIDDLE)
+        HandlePointer(event.button.x, event.button.y, PointerButton::Middle);
+      break;
+    case SDL_MOUSEWHEEL: {
+      const int turned = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      if (turned != 0)
+        HandlePointer(event.wheel.mouseX, event.wheel.mouseY,
+                      turned > 0 ? PointerButton::WheelUp : PointerButton::WheelDown);
+      break;
+    }
     default:
       break;
   }
@@ -297,6 +472,21 @@ void SdlBackend::HandleText(const char* text) {
     // Typed glyphs of the control range would arrive as Enter, Backspace or Esc.
     if (character >= 0x20 && character != 0x7F) QueueKey(KeyString(1, static_cast<char>(character)));
   }
+}
+
+void SdlBackend::HandlePointer(int windowX, int windowY, PointerButton button) {
+  if (window_ == nullptr || Screen.Mode != GraphicsMode) return;
+  // Events count in window points; the picture is drawn in output pixels, more of them on a high-DPI screen.
+  int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0 || windowWidth <= 0 ||
+      windowHeight <= 0)
+    return;
+  const double outputX = (windowX + 0.5) * outputWidth / windowWidth;
+  const double outputY = (windowY + 0.5) * outputHeight / windowHeight;
+  PointerPress press{0, 0, button, (SDL_GetModState() & KMOD_SHIFT) != 0};
+  if (!ScreenPixelAt(FitDrawingRect(outputWidth, outputHeight), outputX, outputY, press.X, press.Y)) return;
+  QueuePointer(press);
 }
 
 void SdlBackend::WaitForEvent(double seconds) {

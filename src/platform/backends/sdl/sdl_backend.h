@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backends/sdl/sdl_options.h"
 #include "platform/display_scaling.h"
+#include "platform/pointer.h"
+#include "platform/scheduled_note.h"
+#include "platform/screen.h"
 #include "platform/synth.h"
-
-// What the player may choose for the desktop game.
-struct SdlOptions {
-  bool FullScreen = false;  // start in desktop full screen
-  bool Mute = false;        // open no audio device (the player's --mute only turns the sound switch off)
-  int Scale = 0;            // window size as a multiple of 640 x 480; 0 fits it to the desktop
-};
 
 class SdlBackend final : public Backend {
  public:
@@ -35,8 +32,17 @@ class SdlBackend final : public Backend {
   double SecondsSinceMidnight() override;
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
+  void ShowTitle(std::string_view title) override;
 
-  // The window, for checks of what it shows; null in text mode.
+  // At the end of a run that left the text mode on screen (the farewell): shows it in the window until
+  // a key, a click, a close request or the given seconds; false when there is no window to show it in.
+  bool ShowEnding(double seconds);
+  // Closes the window (the run is over).
+  void CloseWindow();
+  // The run is over: the sound stops at once and the device is left for the end of the process to close.
+  void LeaveAudio();
+
+  // The window, for checks of what it shows; null once closed.
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   // True when an audio device plays the tunes.
@@ -44,12 +50,19 @@ class SdlBackend final : public Backend {
 
  private:
   void OpenAudio();
+  bool TryOpenAudio();
   void CloseAudio();
   void ShowFrame();
+  // What the window shows: page 0 in the graphics mode, the text screen painted in the text mode.
+  const std::uint8_t (&PictureShown(std::uint8_t& colorZero))[ScreenHeight][ScreenWidth];
+  void SetWindowIcon();
+  void SetWindowTitle();
+  void FitFrameIntoDesktop(const SDL_Rect& usable);
   void ToggleFullScreen();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleText(const char* text);
+  void HandlePointer(int windowX, int windowY, PointerButton button);
   void WaitForEvent(double seconds);
   static void SDLCALL FillAudio(void* self, Uint8* stream, int length);
 
@@ -61,13 +74,16 @@ class SdlBackend final : public Backend {
   DrawingRect textureRect_{0, 0, 0, 0};
   AxisSamples columns_, rows_;
   bool fullScreen_ = false;
+  std::string title_ = "KORVEL";
   // What the window shows now, so a wait with nothing new drawn shows nothing twice.
   std::uint8_t shownPage_[ScreenHeight][ScreenWidth]{};
   std::uint8_t shownColorZero_ = 0;
+  std::uint8_t textPage_[ScreenHeight][ScreenWidth]{};
   bool framePending_ = true;
   bool nativeWait_ = false;         // the video driver blocks in its wait instead of polling
   bool keypadTextPending_ = false;  // a keypad key was pressed; its NumLock digit may follow as text
   SDL_AudioDeviceID audioDevice_ = 0;
+  bool audioLeft_ = false;  // paused for good and left open
   SpeakerSynth synth_{};
   // Guarded by the audio device lock, like synth_.
   double lastNoteEnd_ = 0;

@@ -25,7 +25,8 @@ EM_ASYNC_JS(void, korvel_wait_js, (double seconds, int forKey), {
 });
 
 // The next event of the page: 0 none, 1 a key (code, key and five modifier flags), 2 a pointer press
-// (x and y in canvas pixels, button, shift), 3 the page is closing, 4 the canvas changed size.
+// (x and y in canvas pixels, button, shift), 3 the page is closing, 4 the canvas needs painting anew (a
+// new size, or its pixels were lost).
 EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySize, int* numbers), {
   const event = Module.korvel.page.events.shift();
   if (!event) return 0;
@@ -46,10 +47,11 @@ EM_JS(void, korvel_canvas_size_js, (int* size), {
   HEAP32[(size >> 2) + 1] = Module.korvel.page.height;
 });
 
-EM_JS(void, korvel_show_js, (const void* pixels, int x, int y, int width, int height, int canvasWidth,
-                             int canvasHeight), {
+// Rows fromRow up to toRow of the picture (width x height pixels at x, y of the canvas) have changed.
+EM_JS(void, korvel_show_js, (const void* pixels, int x, int y, int width, int height, int fromRow, int toRow,
+                             int canvasWidth, int canvasHeight), {
   Module.korvel.page.show(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), x, y, width,
-                          height, canvasWidth, canvasHeight);
+                          height, fromRow, toRow, canvasWidth, canvasHeight);
 });
 
 EM_JS(void, korvel_toggle_full_screen_js, (), {
@@ -95,8 +97,6 @@ constexpr double FolderPatienceSeconds = 0.3;
 
 }  // namespace
 
-WebBackend::WebBackend() = default;
-
 bool WebBackend::OpenGraphics() {
   framePending_ = true;
   return true;
@@ -105,9 +105,9 @@ bool WebBackend::OpenGraphics() {
 // The canvas stays: the text mode is shown on it too.
 void WebBackend::CloseGraphics() { framePending_ = true; }
 
-void WebBackend::Present() { ShowFrame(false); }
+void WebBackend::Present() { ShowFrame(); }
 
-void WebBackend::ShowFrame(bool force) {
+void WebBackend::ShowFrame() {
   if (closing_) return;
   int size[2] = {0, 0};
   korvel_canvas_size_js(size);
@@ -118,13 +118,24 @@ void WebBackend::ShowFrame(bool force) {
     columns_ = SampleAxis(ScreenWidth, rect_.Width);
     rows_ = SampleAxis(ScreenHeight, rect_.Height);
     pixels_.assign(static_cast<std::size_t>(rect_.Width) * rect_.Height, 0);
-    force = true;
+    framePending_ = true;
   }
   if (rect_.Width <= 0 || rect_.Height <= 0) return;
   ShownPicture(picture_);
-  if (!force && !framePending_ && std::memcmp(picture_, shown_, sizeof picture_) == 0) return;
-  ScalePicture(picture_, 0, columns_, rows_, pixels_.data(), rect_.Width, PixelLayout::RgbaBytes);
-  korvel_show_js(pixels_.data(), rect_.X, rect_.Y, rect_.Width, rect_.Height, canvasWidth_, canvasHeight_);
+  // Only the rows that changed are painted again: a key's frame is ready in a millisecond or two even
+  // on a large high-density screen.
+  int first = 0;
+  int last = ScreenHeight - 1;
+  if (!framePending_) {
+    while (first < ScreenHeight && std::memcmp(picture_[first], shown_[first], ScreenWidth) == 0) ++first;
+    if (first == ScreenHeight) return;
+    while (std::memcmp(picture_[last], shown_[last], ScreenWidth) == 0) --last;
+  }
+  const OutputRows rows = RowsShowing(rows_, first, last);
+  ScalePicture(picture_, 0, columns_, rows_, pixels_.data(), rect_.Width, PixelLayout::RgbaBytes, rows.From,
+               rows.To);
+  korvel_show_js(pixels_.data(), rect_.X, rect_.Y, rect_.Width, rect_.Height, rows.From, rows.To,
+                 canvasWidth_, canvasHeight_);
   std::memcpy(shown_, picture_, sizeof shown_);
   framePending_ = false;
 }
@@ -138,7 +149,7 @@ void WebBackend::TakeEvents() {
   char code[64];
   char key[64];
   int numbers[5];
-  bool resized = false;
+  bool repaint = false;
   for (;;) {
     const int kind = korvel_next_event_js(code, sizeof code, key, sizeof key, numbers);
     if (kind == 0) break;
@@ -153,16 +164,19 @@ void WebBackend::TakeEvents() {
     } else if (kind == 2) {
       int x = 0;
       int y = 0;
-      if (PicturePixel(rect_, numbers[0] + 0.5, numbers[1] + 0.5, x, y)) {
+      if (ScreenPixelAt(rect_, numbers[0] + 0.5, numbers[1] + 0.5, x, y)) {
         QueuePointer({x, y, static_cast<PointerButton>(numbers[2]), numbers[3] != 0});
       }
     } else if (kind == 3) {
       closing_ = true;
     } else if (kind == 4) {
-      resized = true;
+      repaint = true;
     }
   }
-  if (resized) ShowFrame(false);
+  if (repaint) {
+    framePending_ = true;
+    ShowFrame();
+  }
   // Closing the page is closing the window: the game saves what it must and ends; this does not return.
   if (closing_) RequestClose();
 }
@@ -218,7 +232,7 @@ bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSecon
 
 void WebBackend::WaitForFolder() {
   while (korvel_folder_held_js() == 0 && !closing_) {
-    ShowFrame(false);
+    ShowFrame();
     Wait(1.0, false);
     TakeEvents();
     ClearKeyQueue();

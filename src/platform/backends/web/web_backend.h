@@ -17,8 +17,6 @@ inline constexpr const char* WebFolder = "/korvel";
 
 class WebBackend final : public Backend {
  public:
-  WebBackend();
-
   bool OpenGraphics() override;
   void CloseGraphics() override;
   void Present() override;
@@ -43,7 +41,7 @@ class WebBackend final : public Backend {
  private:
   void Wait(double seconds, bool forKey);
   void TakeEvents();
-  void ShowFrame(bool force);
+  void ShowFrame();
   // Tells the page whether a line entry is open and what it holds (web_line_entry.cpp).
   void ShowLineEntry();
 
@@ -54,7 +52,7 @@ class WebBackend final : public Backend {
   // What the canvas shows now, so a wait with nothing new drawn shows nothing twice.
   std::uint8_t picture_[ScreenHeight][ScreenWidth]{};
   std::uint8_t shown_[ScreenHeight][ScreenWidth]{};
-  bool framePending_ = true;
+  bool framePending_ = true;  // the whole picture must be painted: a new mode, size or lost canvas
   bool closing_ = false;
   WebSpeaker speaker_;
 };

@@ -1,0 +1,150 @@
+// The page's figures in headless Chromium, each beside a blank page measured the same way: the time
+// from navigation to the first frame, key to frame, main-thread CPU while the game waits at a prompt,
+// and the page's bytes gzipped. Not a test: it prints figures to compare between builds.
+//   node bench/web_measure.mjs [PAGE-DIR] [SECONDS]    (defaults: build-web/web, 10)
+import {createRequire} from 'node:module';
+import {readFile} from 'node:fs/promises';
+import {join, resolve} from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+import {serve} from '../web/serve.mjs';
+
+const {chromium} = createRequire(new URL('../web/package.json', import.meta.url))('playwright-core');
+const pageDir = resolve(process.argv[2] || 'build-web/web');
+const seconds = Number(process.argv[3] || 10);
+const Blank = '<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title></head><body></body></html>';
+// The blank page's counterpart of a key's frame: a canvas that paints a patch at each key, at once.
+const Painter = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>painter</title></head><body>
+<canvas id="screen" width="1280" height="960"></canvas><script>
+const context = document.getElementById('screen').getContext('2d', {alpha: false});
+const patch = new ImageData(1280, 960);
+window.Module = {korvel: {page: {firstFrameMs: 1, lastFrameMs: 0, waitingForKey: true, events: []}}};
+document.addEventListener('keydown', () => {
+  patch.data.fill(Math.random() * 255);
+  context.putImageData(patch, 0, 0);
+  Module.korvel.page.lastFrameMs = performance.now();
+});
+</script></body></html>`;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const fixed = (value, digits = 1) => value.toFixed(digits);
+
+// Milliseconds from the start of navigation to the first frame painted with the picture: the animation
+// frame after the first putImageData (for the blank page, its first animation frame).
+async function firstFrame(browser, url, game) {
+  const times = [];
+  for (let run = 0; run < 7; ++run) {
+    const context = await browser.newContext({viewport: {width: 1280, height: 988}});
+    const page = await context.newPage();
+    await page.addInitScript((isGame) => {
+      window.firstPaintedMs = null;
+      const watch = () => {
+        const drawn = isGame ? window.Module && Module.korvel && Module.korvel.page.firstFrameMs : 0;
+        if (drawn !== null && drawn !== undefined && (isGame ? drawn > 0 : true)) {
+          requestAnimationFrame((stamp) => { window.firstPaintedMs = stamp; });
+        } else {
+          requestAnimationFrame(watch);
+        }
+      };
+      requestAnimationFrame(watch);
+    }, game);
+    await page.goto(url);
+    await page.waitForFunction(() => window.firstPaintedMs !== null);
+    if (run > 0) times.push(await page.evaluate(() => window.firstPaintedMs));  // the first run warms the caches
+    await context.close();
+  }
+  return median(times);
+}
+
+// Key to frame: from the keydown's time stamp to the putImageData that shows its effect, and to the
+// animation frame that paints it.
+async function keyToFrame(browser, url, game) {
+  const context = await browser.newContext({viewport: {width: 1280, height: 988}});
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => Module.korvel.page.firstFrameMs !== null);
+  const waitForKey = () => page.waitForFunction(() => Module.korvel.page.waitingForKey && Module.korvel.page.events.length === 0);
+  for (const key of game ? ['Space', 'Space', 'Space'] : []) {
+    await page.keyboard.press(key);
+    await waitForKey();
+  }
+  await page.evaluate(() => {
+    window.keyTimes = [];
+    // Ahead of the page's own listener: the frame it shows is the one before the key.
+    window.addEventListener('keydown', (event) => {
+      const pressed = event.timeStamp;
+      const shown = Module.korvel.page.lastFrameMs;
+      const look = () => {
+        if (Module.korvel.page.lastFrameMs !== shown) {
+          const drawn = Module.korvel.page.lastFrameMs;
+          requestAnimationFrame((stamp) => window.keyTimes.push([drawn - pressed, stamp - pressed]));
+        } else {
+          setTimeout(look, 0);
+        }
+      };
+      look();
+    }, {capture: true});
+  });
+  // Cursor keys to and fro on the uncovered cells, Enter on them: each redraws the board.
+  const keys = ['ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowUp'];
+  for (let i = 0; i < 40; ++i) {
+    await page.keyboard.press(keys[i % keys.length]);
+    await waitForKey();
+    await page.waitForTimeout(30);
+  }
+  const times = await page.evaluate(() => window.keyTimes);
+  await context.close();
+  return {drawn: median(times.map((t) => t[0])), painted: median(times.map((t) => t[1])),
+          worst: Math.max(...times.map((t) => t[1])), count: times.length};
+}
+
+// Main-thread busy time over the given seconds while the page waits, as a share of the time.
+async function idleCpu(browser, url) {
+  const context = await browser.newContext({viewport: {width: 1280, height: 988}});
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForTimeout(2000);  // settled at the title page's prompt
+  const client = await context.newCDPSession(page);
+  await client.send('Performance.enable');
+  const busy = async () => {
+    const {metrics} = await client.send('Performance.getMetrics');
+    return metrics.find((metric) => metric.name === 'TaskDuration').value;
+  };
+  const before = await busy();
+  await page.waitForTimeout(seconds * 1000);
+  const after = await busy();
+  await context.close();
+  return 100 * (after - before) / seconds;
+}
+
+const server = await serve(pageDir);
+const browser = await chromium.launch({executablePath: process.env.KORVEL_CHROMIUM || '/usr/bin/chromium',
+                                       args: ['--no-sandbox']});
+const blank = `data:text/html,${encodeURIComponent(Blank)}`;
+try {
+  let total = 0;
+  let totalFast = 0;
+  const sizes = [];
+  for (const name of ['index.html', 'korvel.js', 'korvel.wasm']) {
+    const bytes = await readFile(join(pageDir, name));
+    const gzipped = gzipSync(bytes, {level: 9}).length;
+    total += gzipped;
+    totalFast += gzipSync(bytes).length;
+    sizes.push(`${name} ${bytes.length} (${gzipped} gzipped)`);
+  }
+  console.log(`page bytes: ${sizes.join(', ')}`);
+  console.log(`page bytes gzipped: ${total} at level 9, ${totalFast} at the default level 6 (blank page: ${gzipSync(Blank, {level: 9}).length})`);
+  console.log(`first frame: ${fixed(await firstFrame(browser, server.url, true))} ms from navigation ` +
+              `(blank page: ${fixed(await firstFrame(browser, blank, false))} ms), median of 6`);
+  const keys = await keyToFrame(browser, server.url, true);
+  const painter = await keyToFrame(browser, `data:text/html,${encodeURIComponent(Painter)}`, false);
+  console.log(`key to frame: ${fixed(keys.drawn)} ms to the canvas, ${fixed(keys.painted)} ms to the animation frame ` +
+              `that paints it (median of ${keys.count}; slowest ${fixed(keys.worst)} ms); a blank page painting a ` +
+              `canvas at each key: ${fixed(painter.drawn)} ms and ${fixed(painter.painted)} ms (slowest ${fixed(painter.worst)} ms)`);
+  const game = await idleCpu(browser, server.url);
+  const quiet = await idleCpu(browser, blank);
+  console.log(`main-thread CPU at a prompt over ${seconds} s: ${fixed(game, 3)} % (blank page: ${fixed(quiet, 3)} %)`);
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -1,0 +1,23 @@
+# The benchmarks: Google Benchmark programs for speed, and measuring programs of their own.
+find_package(benchmark REQUIRED)
+
+foreach(bench maze_bench board_bench synth_bench)
+  add_executable(${bench} bench/${bench}.cpp)
+  target_link_libraries(${bench} PRIVATE korvel_game benchmark::benchmark)
+endforeach()
+
+# 100,000 mazes of every difficulty, each checked against what generation promises.
+add_executable(maze_soak bench/maze_soak.cpp)
+target_link_libraries(maze_soak PRIVATE korvel_game)
+
+# The desktop game's responsiveness on a real display; XTest presses keys through the X server as a
+# keyboard does (without it the presses go into SDL's queue).
+add_executable(desktop_responsiveness bench/desktop_responsiveness.cpp bench/desktop_support/x_keys.cpp)
+target_include_directories(desktop_responsiveness PRIVATE bench)
+target_link_libraries(desktop_responsiveness PRIVATE korvel_game korvel_sdl)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(KORVEL_XTEST IMPORTED_TARGET x11 xtst)
+if(KORVEL_XTEST_FOUND)
+  target_link_libraries(desktop_responsiveness PRIVATE PkgConfig::KORVEL_XTEST)
+  target_compile_definitions(desktop_responsiveness PRIVATE KORVEL_HAVE_XTEST)
+endif()

@@ -1,0 +1,8 @@
+# The maze printer, and the icon drawn by the game's own cell drawing.
+find_package(CLI11 CONFIG REQUIRED)
+
+add_executable(korvel-maze tools/korvel-maze.cpp)
+target_link_libraries(korvel-maze PRIVATE korvel_game CLI11::CLI11)
+
+add_executable(korvel-icon tools/korvel-icon.cpp)
+target_link_libraries(korvel-icon PRIVATE korvel_runner)

@@ -1,0 +1,48 @@
+// A second game in a folder another one holds: its title page says so, any key (or a click) ends it
+// with status 1, and the score file is never read or written.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "scores/score_table.h"
+#include "support/headless_run.h"
+#include "support/screen_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FolderInUse, TheTitlePageSaysSoAndAKeyEndsTheGame) {
+  const ScriptRun place = RunScript("");
+  const std::string scores = "2,3\r\n";  // not a whole file: a load would empty the table
+  std::ofstream(place.Dir / "KORVEL.SCO", std::ios::binary) << scores;
+  const int first = ::open((place.Dir / "KORVEL.SCO.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+  ScriptRunOptions options;
+  options.Directory = place.Dir.string();
+
+  const ScriptRun shown = RunScript("", options);
+  EXPECT_EQ(shown.Status, RunScriptUsedUp);
+  EXPECT_EQ(ScreenTextAt(3, 50, 13), "Version 1.5.6");
+  EXPECT_EQ(ScreenTextAt(22, 6, 66), "Another KORVEL game is running in this folder; this one ends here.");
+  EXPECT_EQ(TextColorAt(22, 6), 14);
+  EXPECT_EQ(ScreenTextAt(24, 60, 16), "Any key to go on");
+
+  for (const char* ending : {"Space", "click:300,200", "close"}) {
+    SCOPED_TRACE(ending);
+    const ScriptRun ended = RunScript(ending, options);
+    EXPECT_EQ(ended.Status, RunFailed);
+    EXPECT_EQ(ended.Error, "another KORVEL game is running in " + place.Dir.string() +
+                               "; this one ends without touching its scores");
+    EXPECT_EQ(ScoreTable.EntryCount, 0);
+    EXPECT_EQ(ReadWholeFile(place.Dir / "KORVEL.SCO"), scores);
+  }
+  ::close(first);
+}
+
+}  // namespace

@@ -1,6 +1,0 @@
-// The picture the program's icons are made of, drawn by the game's own cell drawing.
-#pragma once
-
-// Draws a stepped-on death cell at row 0, column 0 of page 0 (its box is CellBox(0, 0)); the screen and
-// the game state are reset first.
-void DrawIconCell();
