@@ -25,7 +25,6 @@ Module.korvel.page = (() => {
     height: 0,
     firstFrameMs: null,  // performance.now() when the first picture was put on the canvas
     lastFrameMs: null,
-
     waitingForKey: false,  // the program waits for a key now (not for a tune to end)
 
     // Resolves at the next event or after the given time.

@@ -60,6 +60,22 @@ test('a reload saves the scores, and the page finds them again', async () => {
   await context.close();
 });
 
+test('a reload at the name prompt keeps the entry with the name typed so far', async () => {
+  const expected = await desktopScoreFile(`${LostGame.script} "Ha" close`, 'name-prompt');
+  const context = await newContext();
+  const {page} = await openGame(session, {context});
+  await typeKeys(page, [...LostGame.page, '"Ha"']);
+  await page.reload();
+  await waitForFrame(page);
+  assert.deepEqual(await storedFile(page), expected);
+  // With nothing typed the entry takes the game's own name for a player: a page has no account.
+  await typeKeys(page, LostGame.page);
+  await page.reload();
+  await waitForFrame(page);
+  assert.match((await storedFile(page)).toString('latin1'), /^"Player",0,1,"01-01-2000"\r$/m);
+  await context.close();
+});
+
 test('closing the tab saves the scores', async () => {
   const expected = await desktopScoreFile(`${Recorded.script} n Space`, 'close');
   const context = await newContext();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/backends/web/web_keys.h"
@@ -96,6 +97,13 @@ namespace {
 constexpr double FolderPatienceSeconds = 0.3;
 
 }  // namespace
+
+WebBackend::WebBackend() {
+  // Emscripten makes up an account, "web_user"; a page has none, so a name left empty stays the
+  // game's own default instead.
+  ::unsetenv("USER");
+  ::unsetenv("LOGNAME");
+}
 
 bool WebBackend::OpenGraphics() {
   framePending_ = true;

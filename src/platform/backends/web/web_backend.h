@@ -17,6 +17,8 @@ inline constexpr const char* WebFolder = "/korvel";
 
 class WebBackend final : public Backend {
  public:
+  WebBackend();
+
   bool OpenGraphics() override;
   void CloseGraphics() override;
   void Present() override;
