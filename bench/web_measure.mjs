@@ -3,8 +3,8 @@
 // and the page's bytes gzipped. Not a test: it prints figures to compare between builds.
 //   node bench/web_measure.mjs [PAGE-DIR] [SECONDS]    (defaults: build-web/web, 10)
 import {createRequire} from 'node:module';
-import {readFile} from 'node:fs/promises';
-import {join, resolve} from 'node:path';
+import {readdir, readFile} from 'node:fs/promises';
+import {join, relative, resolve} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {serve} from '../web/serve.mjs';
@@ -125,7 +125,11 @@ try {
   let total = 0;
   let totalFast = 0;
   const sizes = [];
-  for (const name of ['index.html', 'korvel.js', 'korvel.wasm']) {
+  // Every file of the page: the three that play, and what makes it a phone's app (style, manifest,
+  // icons, worker).
+  const names = (await readdir(pageDir, {recursive: true, withFileTypes: true})).filter((entry) => entry.isFile())
+      .map((entry) => relative(pageDir, join(entry.path, entry.name))).sort();
+  for (const name of names) {
     const bytes = await readFile(join(pageDir, name));
     const gzipped = gzipSync(bytes, {level: 9}).length;
     total += gzipped;
