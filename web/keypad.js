@@ -19,8 +19,7 @@ Module.korvel.keypad = (() => {
      keys: [...'0123456789'].map((digit) => ({what: digit, code: `Digit${digit}`, key: digit,
                                                spoken: `New game at difficulty ${digit}`}))},
     {title: 'On the score screen',
-     keys: [F('Split by name', 6), F('Other file', 8), F('Merge a file', 9),
-            F('Delete all', 10)]},
+     keys: [F('Split by name', 6), F('Other file', 8), F('Merge a file', 9), F('Delete all', 10)]},
   ];
   // The mark mode's states: the click a tap is, and how the switch shows it.
   const MarkModes = [
@@ -89,13 +88,13 @@ Module.korvel.keypad = (() => {
     row.className = group.digits ? 'keys digits' : 'keys';
     for (const key of group.keys) {
       if (key.mark) {
-        markSwitch = button(MarkModes[0].what, MarkModes[0].name, () => keypad.setMarkMode((keypad.markMode + 1) % MarkModes.length));
+        const next = () => keypad.setMarkMode((keypad.markMode + 1) % MarkModes.length);
+        markSwitch = button(MarkModes[0].what, MarkModes[0].name, next);
         markSwitch.classList.add('mark');
         row.append(markSwitch);
         continue;
       }
       const element = button(key.what, key.name, () => keypad.type(key.code, key.key));
-      element.dataset.code = key.code;
       element.setAttribute('aria-label', key.spoken || `${key.what} (${key.name})`);
       row.append(element);
     }

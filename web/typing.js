@@ -30,14 +30,12 @@ Module.korvel.typing = (() => {
 
   const typing = {
     open: false,
-    box,
     // Called by the program at each wait: a line entry is open or not, and what its line holds.
     entry(open, text) {
       line = text;
       if (open !== typing.open) {
         typing.open = open;
         row.hidden = !open;
-        document.documentElement.classList.toggle('typing', open);
         if (open) {
           box.value = text;
           sent = text;
@@ -89,8 +87,9 @@ Module.korvel.typing = (() => {
       return;
     }
     // What edits the box arrives through its input; keys it has no use for go on to the game.
+    const editing = ['Backspace', 'Delete', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'Unidentified', 'Process'];
     const edits = event.isComposing || event.keyCode === 229 || [...event.key].length === 1 ||
-        ['Backspace', 'Delete', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'Unidentified', 'Process'].includes(event.key);
+        editing.includes(event.key);
     if (edits && !event.ctrlKey && !event.metaKey) event.stopPropagation();
   });
   box.addEventListener('compositionstart', () => { composing = true; });

@@ -42,7 +42,8 @@ test('each on-screen key types what its key on the keyboard types', async () => 
 
 // Keys tapped on the screen one after the other, and what korvel-headless shows after the same keys.
 const Steps = [
-  {name: 'the title pages', taps: ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)'], script: 'Enter Enter Enter'},
+  {name: 'the title pages', taps: ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)'],
+   script: 'Enter Enter Enter'},
   {name: 'a digit: a new game at difficulty 8', taps: ['New game at difficulty 8'], script: '8'},
   {name: 'F1: the help', taps: ['Help (F1)'], script: 'F1'},
   {name: 'Esc: back to the game', taps: ['Back (Esc)'], script: 'Esc'},

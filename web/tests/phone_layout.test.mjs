@@ -33,7 +33,9 @@ function layout(page) {
   });
 }
 
-const near = (actual, expected, what) => assert.ok(Math.abs(actual - expected) <= 1, `${what}: ${actual}, not ${expected}`);
+const near = (actual, expected, what) => {
+  assert.ok(Math.abs(actual - expected) <= 1, `${what}: ${actual}, not ${expected}`);
+};
 
 test('on a phone held upright the canvas takes the width at 4:3 and the keys sit below it', async () => {
   const {context, page, errors} = await openGame(session, {context: await session.browser.newContext(Phone)});
@@ -124,7 +126,9 @@ test('a finger neither zooms, nor scrolls, nor selects, nor opens a menu', async
   const touch = (type, touchPoints = []) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
   const spread = async ({x, y}) => {
     await touch('touchStart', [{x: x - 10, y, id: 1}, {x: x + 10, y, id: 2}]);
-    for (let i = 1; i <= 10; ++i) await touch('touchMove', [{x: x - 10 - 8 * i, y, id: 1}, {x: x + 10 + 8 * i, y, id: 2}]);
+    for (let i = 1; i <= 10; ++i) {
+      await touch('touchMove', [{x: x - 10 - 8 * i, y, id: 1}, {x: x + 10 + 8 * i, y, id: 2}]);
+    }
     await touch('touchEnd');
     await page.waitForTimeout(200);
   };
@@ -156,5 +160,14 @@ test('a finger neither zooms, nor scrolls, nor selects, nor opens a menu', async
   await page.addStyleTag({content: 'body, #screen, #keypad, #keypad .key { touch-action: auto !important; }'});
   await spread(places[1]);
   assert.ok((await view()).scale > 1.2, 'two fingers zoom not even a page that lets them');
+  await context.close();
+});
+
+test('on a phone the full screen takes the keys along with the picture', async () => {
+  const {context, page} = await openGame(session, {context: await session.browser.newContext(Phone)});
+  await page.locator('#full-screen').tap();
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  assert.equal(await page.evaluate(() => document.fullscreenElement === document.documentElement), true);
+  assert.ok((await layout(page)).keypadShown);
   await context.close();
 });

@@ -62,7 +62,8 @@ test('the manifest names the game, with its own icon and colours, and the page c
     for (const icon of manifest.icons) {
       const size = icon.sizes.split('x')[0];
       assert.equal(icon.type, 'image/png');
-      assert.deepEqual(await readFile(join(PageDir, icon.src)), await readFile(join(drawn, size, 'korvel.png')), icon.src);
+      const expected = await readFile(join(drawn, size, 'korvel.png'));
+      assert.deepEqual(await readFile(join(PageDir, icon.src)), expected, icon.src);
     }
   } finally {
     await rm(drawn, {recursive: true, force: true});
@@ -105,7 +106,8 @@ test('a new build replaces the cached one at the next visit', async () => {
     const worker = await readFile(join(folder, 'sw.js'), 'utf8');
     await writeFile(join(folder, 'sw.js'), worker.replace(`const Build = '${first}'`, `const Build = '${second}'`));
     const index = await readFile(join(folder, 'index.html'), 'utf8');
-    await writeFile(join(folder, 'index.html'), index.replace('<title>', '<meta name="build" content="second">\n<title>'));
+    const marker = '<meta name="build" content="second">\n<title>';
+    await writeFile(join(folder, 'index.html'), index.replace('<title>', marker));
     const marked = () => page.evaluate(() => document.querySelector('meta[name="build"]') !== null);
 
     // The visit that finds the new build still plays the cached one, and meanwhile caches the new one

@@ -1,6 +1,6 @@
 // What the phone checks share: a phone's tab (390 x 844 CSS pixels, touch, mobile), fingers on the
 // canvas (taps, long presses, moves) at the centres of screen pixels, and the on-screen keys.
-import {openGame, runHeadless, settle} from './support.mjs';
+import {openGame, settle} from './support.mjs';
 
 // A phone held upright. Four device pixels to the CSS pixel put more than two on each screen pixel, so
 // the centre of every screen pixel shows its own colour and the canvas compares exactly with
@@ -12,12 +12,6 @@ export const Phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 4,
 export async function openPhone(session, options = {}) {
   const context = await session.browser.newContext({...Phone, ...options});
   return openGame(session, {context});
-}
-
-// True when the game reads pointer presses (korvel-headless knows the click token): until then a
-// press means nothing to it, and the checks that compare what presses do with keys are skipped.
-export async function gameReadsPresses() {
-  return runHeadless('click:1,1').then(() => true, () => false);
 }
 
 // The page position (CSS pixels) of the centre of a screen pixel: the picture is the largest 4:3
@@ -89,8 +83,7 @@ export async function tapKeys(page, names) {
   }
 }
 
-// Records the presses the page hands on to the program (button and canvas pixel), to see what a
-// finger stood for whether or not the game acts on presses yet.
+// Records the buttons of the presses the page hands on to the program: what a finger stood for.
 export async function watchPresses(page) {
   await page.evaluate(() => {
     window.presses = [];

@@ -6,14 +6,10 @@ import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 
 import {canvasPicture, differences, headlessPicture, openBrowser} from './support.mjs';
-import {cell, gameReadsPresses, hold, key, openPhone, pagePoint, slide, tap, tapKeys, watchPresses} from './phone_support.mjs';
+import {cell, hold, key, openPhone, pagePoint, slide, tap, tapKeys, watchPresses} from './phone_support.mjs';
 
 let session;
-let pressesRead = true;
-before(async () => {
-  session = await openBrowser();
-  pressesRead = await gameReadsPresses();
-});
+before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
 
 const Left = 0;
@@ -50,7 +46,8 @@ const Fingers = [
 ];
 
 for (const finger of Fingers) {
-  test(`${finger.name} is ${finger.presses.length ? `button ${finger.presses}` : 'no press'}`, async () => {
+  const stands = finger.presses.length ? ['a left click', 'a right click', 'a middle click'][finger.presses[0]] : 'no press';
+  test(`${finger.name} is ${stands}`, async () => {
     const {context, page} = await openPhone(session);
     await page.evaluate(() => {
       window.buzzes = [];
@@ -102,8 +99,7 @@ const Steps = {
   script: 'Enter Enter Enter Right Enter Down Enter',
 };
 
-test('taps go through the title and move and step as the cursor keys and Enter do', async (t) => {
-  if (!pressesRead) return t.skip('the game does not read pointer presses yet');
+test('taps go through the title and move and step as the cursor keys and Enter do', async () => {
   const {context, page} = await openPhone(session);
   for (const point of Steps.taps.slice(0, 3)) await tap(page, point);
   let {count} = differences(await canvasPicture(page), await headlessPicture('Enter Enter Enter'));
@@ -114,8 +110,7 @@ test('taps go through the title and move and step as the cursor keys and Enter d
   await context.close();
 });
 
-test('a long press marks death; the mark mode marks life and death with taps', async (t) => {
-  if (!pressesRead) return t.skip('the game does not read pointer presses yet');
+test('a long press marks death; the mark mode marks life and death with taps', async () => {
   const {context, page} = await openPhone(session);
   for (const point of Steps.taps) await tap(page, point);
   // The cursor is on (1, 1); (0, 2), (1, 0) and (2, 0) to (2, 2) are open. A finger held on (2, 2) is
@@ -135,15 +130,14 @@ test('a long press marks death; the mark mode marks life and death with taps', a
   await context.close();
 });
 
-test('the on-screen keys and the board together: Enter on the keys steps where taps brought the cursor', async (t) => {
-  if (!pressesRead) return t.skip('the game does not read pointer presses yet');
+test('the on-screen keys and the board together: Enter on the keys steps where taps brought the cursor', async () => {
   const {context, page} = await openPhone(session);
   await tapKeys(page, ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)']);
   await tap(page, cell(0, 1));
   await tapKeys(page, ['Step, OK (Enter)']);
   await tap(page, cell(1, 1));
   await key(page, 'Step, OK (Enter)').tap();
-  const {count} = differences(await canvasPicture(page), await headlessPicture('Enter Enter Enter Right Enter Down Enter'));
+  const {count} = differences(await canvasPicture(page), await headlessPicture(Steps.script));
   assert.equal(count, 0);
   await context.close();
 });
