@@ -35,19 +35,18 @@ add_custom_command(
   DEPENDS korvel_icon_tool ${CMAKE_BINARY_DIR}/host-icon/korvel-icon
   VERBATIM)
 
+# The phone's layout and the manifest are copied as they are.
 set(KORVEL_PHONE_FILES phone.css manifest.webmanifest)
-set(copied_outputs)
 foreach(file ${KORVEL_PHONE_FILES})
   add_custom_command(
     OUTPUT ${KORVEL_PAGE_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${KORVEL_PAGE_DIR}/${file}
     DEPENDS ${CMAKE_SOURCE_DIR}/web/${file}
     VERBATIM)
-  list(APPEND copied_outputs ${KORVEL_PAGE_DIR}/${file})
 endforeach()
 
 # The worker lists every file of the page and is named after their digest, so any change to the page
-# is a new worker, which the browser finds at the next visit.
+# is a new worker, which the browser finds at the next visit (building it builds the files it lists).
 set(KORVEL_CACHED_FILES index.html korvel.js korvel.wasm ${KORVEL_PHONE_FILES} ${KORVEL_PAGE_ICONS})
 list(TRANSFORM KORVEL_CACHED_FILES PREPEND ${KORVEL_PAGE_DIR}/ OUTPUT_VARIABLE cached_paths)
 add_custom_command(
