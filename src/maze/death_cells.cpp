@@ -34,6 +34,9 @@ void FillDeathRow(std::int16_t layer, std::int16_t row, std::int16_t startLayer)
   // cells goes to the start layer instead.
   const std::int16_t target = layer == deepest && row == 12 ? startLayer : layer;
   const unsigned ownLayer = target == layer ? ~0u : 0u;
+  // An empty cell's BlockDeathCount is at most 7, so a bound of 8 or more refuses nothing: then only
+  // the rows that test for fewer than 3 need the count, and the other rows of a deep maze skip it.
+  const bool countsMatter = parameters.NeighbourBound < 8 || onlyWhenFew != 0;
 
   // A row always keeps an acceptable cell: where the bound refuses cells the quota is small, and
   // elsewhere at most 11 of the 13 cells are taken.
@@ -42,8 +45,9 @@ void FillDeathRow(std::int16_t layer, std::int16_t row, std::int16_t startLayer)
   for (int accepted = 0; accepted < parameters.RowQuota;) {
     const int column = DrawUniform(0, 12);
     ++draws;
-    const int deaths = SetBitsOfThree(above >> column) + SetBitsOfThree(line >> column) +
-                       SetBitsOfThree(below >> column) - 1;
+    const int deaths = countsMatter ? SetBitsOfThree(above >> column) + SetBitsOfThree(line >> column) +
+                                          SetBitsOfThree(below >> column) - 1
+                                    : 0;
     const unsigned cell = 2u << column;
     const unsigned empty = static_cast<unsigned>(codes[column] == 0) & ((line & cell) == 0);
     const unsigned accept = static_cast<unsigned>(deaths < parameters.NeighbourBound) & empty;
