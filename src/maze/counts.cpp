@@ -16,10 +16,11 @@ static bool CountPass(std::int16_t limit) {
       for (std::int16_t column = 0; column < BoardSize; ++column) {
         Maze.CellItem[layer][row][column] = 0;
         std::int16_t& code = Maze.CellCode[layer][row][column];
-        if (code == DeathCode) continue;
-        // The block of a safe cell holds only its neighbours' death cells.
-        code = static_cast<std::int16_t>(code + BlockDeaths(layer, row, column));
-        if (code <= limit) continue;
+        // The block of a safe cell holds only its neighbours' death cells. Worked out without a
+        // branch on the cell: half the cells of a deep maze are death cells, in no order.
+        const int safe = code != DeathCode ? 1 : 0;
+        code = static_cast<std::int16_t>(code + safe * BlockDeaths(layer, row, column));
+        if (safe == 0 || code <= limit) continue;
         bool thinned = false;
         for (int r = row - 1; r <= row + 1 && !thinned; ++r) {
           for (int c = column - 1; c <= column + 1 && !thinned; ++c) {
@@ -69,8 +70,17 @@ void MarkEnclosedDeathCells() {
 void FillLayerCensus() {
   for (std::int16_t layer = 0; layer <= GameState.DeepestLayer; ++layer) {
     std::int16_t(&census)[CensusRows] = Maze.LayerCensus[layer];
+    // Four tallies taken in turn, so that a run of equal codes does not wait on one counter.
+    std::int16_t tallies[4][CensusRows] = {};
     for (const auto& line : Maze.CellCode[layer]) {
-      for (const std::int16_t code : line) ++census[code == DeathCode ? DeathCode : code % 9];
+      for (int column = 0; column < BoardSize; ++column) {
+        const std::int16_t code = line[column];
+        ++tallies[column % 4][code % 9 + DeathCode * (code == DeathCode ? 1 : 0)];
+      }
+    }
+    for (int i = 0; i < CensusRows; ++i) {
+      census[i] = static_cast<std::int16_t>(census[i] + tallies[0][i] + tallies[1][i] + tallies[2][i] +
+                                            tallies[3][i]);
     }
     // Rows 0..35 become running totals; row 36, the death cells, stays a plain count.
     for (int i = 1; i <= 35; ++i) census[i] = static_cast<std::int16_t>(census[i] + census[i - 1]);

@@ -1,44 +1,78 @@
 // Death cells row by row, then on the main diagonals.
 #include "maze/death_cells.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "maze/death_rows.h"
 #include "maze/draws.h"
 #include "maze/maze_model.h"
 #include "maze/maze_parameters.h"
 #include "shared/game_state.h"
 
-void PlaceDeathCells(std::int16_t startLayer) {
+namespace {
+
+// Fills one row of a layer with its quota of accepted draws. The draws are random, so a branch on
+// each draw's acceptance would guess wrong half the time: acceptance is worked out as numbers instead,
+// and the row's death cells are written when it is full.
+void FillDeathRow(std::int16_t layer, std::int16_t row, std::int16_t startLayer) {
   const std::int16_t deepest = GameState.DeepestLayer;
   const MazeParameters& parameters = MazeParametersFor(GameState.Difficulty);
-  ReadAllDeathRows();
-  for (std::int16_t layer = 0; layer <= deepest; ++layer) {
-    for (std::int16_t row = 0; row < BoardSize; ++row) {
-      for (std::int16_t accepted = 0; accepted < parameters.RowQuota; ++accepted) {
-        // A row always keeps an acceptable cell: where the bound refuses cells the quota is small,
-        // and elsewhere at most 11 of the 13 cells are taken.
-        std::int16_t column = 0;
-        std::int16_t deaths = 0;
-        std::int32_t draws = 0;
-        do {
-          column = DrawUniform(0, 12);
-          deaths = static_cast<std::int16_t>(BlockDeaths(layer, row, column) - 1);
-          ++draws;
-        } while (deaths >= parameters.NeighbourBound || Maze.CellCode[layer][row][column] != 0);
-        TallyDraws(DeathCellLoop, draws);
+  // Bit column + 1 throughout. Only this row changes while it fills, and only when the death cells
+  // land on its own layer; they are in `line` at once and in CellCode when the row is full.
+  const std::uint16_t* rows = &DeathRows.Rows[layer][row];
+  const unsigned above = rows[0], below = rows[2];
+  unsigned line = rows[1];
+  const std::int16_t* codes = Maze.CellCode[layer][row];
+  // An accepted draw sets a death cell only where the rules let it.
+  unsigned settable = BoardColumns;
+  if (layer == startLayer && row <= 1) settable &= ~0xEu;  // the start corner, columns 0..2, stays safe
+  unsigned onlyWhenFew = 0;                                // set only when BlockDeathCount is below 3
+  if (layer == deepest && row == 11) onlyWhenFew = BoardColumns;
+  if (layer == deepest && row == 12) onlyWhenFew = 2u << 12;
+  // The deepest layer's bottom row stays open, so its goal can always be reached; its share of death
+  // cells goes to the start layer instead.
+  const std::int16_t target = layer == deepest && row == 12 ? startLayer : layer;
+  const unsigned ownLayer = target == layer ? ~0u : 0u;
+  // An empty cell's BlockDeathCount is at most 7, so a bound of 8 or more refuses nothing: then only
+  // the rows that test for fewer than 3 need the count, and the other rows of a deep maze skip it.
+  const bool countsMatter = parameters.NeighbourBound < 8 || onlyWhenFew != 0;
 
-        std::int16_t target = layer;
-        if (layer == startLayer && row <= 1 && column <= 2) continue;  // the start corner stays safe
-        if (layer == deepest && row == 11 && deaths >= 3) continue;
-        if (layer == deepest && row == 12) {
-          if (column == 12 && deaths >= 3) continue;
-          // The deepest layer's bottom row stays open, so its goal can always be reached; its
-          // share of death cells goes to the start layer instead.
-          target = startLayer;
-        }
-        Maze.CellCode[target][row][column] = DeathCode;
-        MarkDeathBit(target, row, column);
-      }
-    }
+  // A row always keeps an acceptable cell: where the bound refuses cells the quota is small, and
+  // elsewhere at most 11 of the 13 cells are taken.
+  unsigned placed = 0;
+  std::int32_t draws = 0, mostDraws = 0;
+  for (int accepted = 0; accepted < parameters.RowQuota;) {
+    const int column = DrawUniform(0, 12);
+    ++draws;
+    const int deaths = countsMatter ? SetBitsOfThree(above >> column) + SetBitsOfThree(line >> column) +
+                                          SetBitsOfThree(below >> column) - 1
+                                    : 0;
+    const unsigned cell = 2u << column;
+    const unsigned empty = static_cast<unsigned>(codes[column] == 0) & ((line & cell) == 0);
+    const unsigned accept = static_cast<unsigned>(deaths < parameters.NeighbourBound) & empty;
+    const unsigned set = accept & ((settable & cell) != 0) & (((onlyWhenFew & cell) == 0) | (deaths < 3));
+    const unsigned bit = (0u - set) & cell;
+    placed |= bit;
+    line |= bit & ownLayer;
+    accepted += static_cast<int>(accept);
+    // The row ends on an accepted draw, so the longest run of draws is the most one placement took.
+    mostDraws = std::max(mostDraws, draws);
+    draws *= static_cast<std::int32_t>(1 - accept);
+  }
+  TallyDraws(DeathCellLoop, mostDraws);
+
+  DeathRows.Rows[target][row + 1] = static_cast<std::uint16_t>(DeathRows.Rows[target][row + 1] | placed);
+  for (; placed != 0; placed &= placed - 1)
+    Maze.CellCode[target][row][std::countr_zero(placed) - 1] = DeathCode;
+}
+
+}  // namespace
+
+void PlaceDeathCells(std::int16_t startLayer) {
+  ReadAllDeathRows();
+  for (std::int16_t layer = 0; layer <= GameState.DeepestLayer; ++layer) {
+    for (std::int16_t row = 0; row < BoardSize; ++row) FillDeathRow(layer, row, startLayer);
   }
 }
 

@@ -20,17 +20,10 @@ void ReadDeathRows(std::int16_t layer);
 // Reads layers 0..DeepestLayer.
 void ReadAllDeathRows();
 
-// A cell became a death cell in CellCode.
-inline void MarkDeathBit(int layer, int row, int column) {
-  DeathRows.Rows[layer][row + 1] = static_cast<std::uint16_t>(DeathRows.Rows[layer][row + 1] | 2u << column);
-}
 // A death cell became safe in CellCode.
 inline void ClearDeathBit(int layer, int row, int column) {
   DeathRows.Rows[layer][row + 1] =
       static_cast<std::uint16_t>(DeathRows.Rows[layer][row + 1] & ~(2u << column));
-}
-inline bool IsDeathBit(int layer, int row, int column) {
-  return (DeathRows.Rows[layer][row + 1] >> (column + 1) & 1u) != 0;
 }
 
 // Set bits among the lowest three of `bits`.

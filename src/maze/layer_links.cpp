@@ -28,14 +28,17 @@ namespace {
 
 // The first of the columns after `from`, going round the row, that is set in `open` (bit per column),
 // stopping before `stop`; `stop` itself when there is none. From `stop` the search covers the other 12.
-std::int16_t NextOpenColumn(unsigned open, std::int16_t from, std::int16_t stop) {
-  const int first = from + 1;
-  // Turn the row so that column `first` is bit 0, then keep the columns before `stop`.
-  const unsigned turned = (open >> first | open << (BoardSize - first)) & ((1u << BoardSize) - 1);
-  const int searched = (stop - from + BoardSize - 1) % BoardSize;
-  const unsigned candidates = turned & ((1u << searched) - 1);
+// Each row's search starts where the last one ended, so this is kept short: no divisions.
+std::int16_t NextOpenColumn(unsigned open, int from, std::int16_t stop) {
+  // The row twice over, so that the search never has to wrap round.
+  const unsigned twice = open | open << BoardSize;
+  int searched = stop - from - 1;
+  if (searched < 0) searched += BoardSize;
+  const unsigned candidates = twice >> (from + 1) & ((1u << searched) - 1);
   if (candidates == 0) return stop;
-  return static_cast<std::int16_t>((first + std::countr_zero(candidates)) % BoardSize);
+  int column = from + 1 + std::countr_zero(candidates);
+  if (column >= BoardSize) column -= BoardSize;
+  return static_cast<std::int16_t>(column);
 }
 
 // One scan on the death rows already read for both layers.
@@ -49,7 +52,7 @@ void ScanReadRows(std::int16_t layer, LinkDirection direction) {
   // The column cursor carries over from row to row, so a row's search begins just after the
   // previous row's link and never goes past the starting column.
   for (;;) {
-    row = static_cast<std::int16_t>((row + 1) % BoardSize);
+    row = static_cast<std::int16_t>(row == BoardSize - 1 ? 0 : row + 1);
     if (row == startRow) return;
     // Safe on both layers and off the main diagonal.
     const unsigned deaths = DeathRows.Rows[layer][row + 1] | DeathRows.Rows[other][row + 1] | 2u << row;
