@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import {mkdir, readFile, rm, writeFile} from 'node:fs/promises';
 import {join} from 'node:path';
 
-import {canvasPicture, differences, headlessPicture, LostGame, openBrowser, openGame, runHeadless, scratchFolder,
-  typeKeys} from './support.mjs';
+import {canvasPicture, desktopScoreFile, differences, headlessPicture, LostGame, openBrowser, openGame,
+  runHeadless, scoreContext, scratchFolder, typeKeys} from './support.mjs';
 
 let session;
 let folder;
@@ -20,18 +20,6 @@ after(async () => {
   await rm(folder, {recursive: true, force: true});
 });
 
-// KORVEL.SCO as the desktop build writes it after the keys of a script and leaving the game.
-async function desktopScoreFile(script, name) {
-  const directory = join(folder, name);
-  await mkdir(directory, {recursive: true});
-  await runHeadless(script, {directory});
-  return readFile(join(directory, 'KORVEL.SCO'));
-}
-
-function newContext() {
-  return session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC', acceptDownloads: true});
-}
-
 const Recorded = {page: [...LostGame.page, '"Hal"', 'Enter'], script: `${LostGame.script} "Hal" Enter`};
 
 // Puts a file into the game's folder through the page's Import.
@@ -41,8 +29,8 @@ async function importFile(page, name, bytes) {
 }
 
 test('an imported desktop file is merged by F9, and Download gives every file back byte for byte', async () => {
-  const desktopFile = await desktopScoreFile(`${LostGame.script} "Ann" Enter n Space`, 'desktop');
-  const context = await newContext();
+  const desktopFile = await desktopScoreFile(folder, `${LostGame.script} "Ann" Enter n Space`, 'desktop');
+  const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
   await importFile(page, 'ANN01.SCO', desktopFile);
   assert.match(await page.textContent('#status'), /ANN01\.SCO/);
@@ -82,7 +70,7 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
 });
 
 test('damaged and foreign files load as the desktop loads them', async () => {
-  const good = await desktopScoreFile(`${LostGame.script} "Ann" Enter n Space`, 'damaged-source');
+  const good = await desktopScoreFile(folder, `${LostGame.script} "Ann" Enter n Space`, 'damaged-source');
   const files = {
     'CUT.SCO': good.subarray(0, Math.floor(good.length / 2)),
     'JUNK.SCO': Buffer.from(good.toString('latin1').replace(/0/g, 'x\u00ff"'), 'latin1'),
@@ -90,7 +78,7 @@ test('damaged and foreign files load as the desktop loads them', async () => {
     'EMPTY.SCO': Buffer.alloc(0),
   };
   for (const [name, bytes] of Object.entries(files)) {
-    const context = await newContext();
+    const context = await scoreContext(session);
     const {page, errors} = await openGame(session, {context});
     await importFile(page, name, bytes);
     const keys = [...Recorded.page, 'y', 'F4', 'F9', `"${name}"`, 'Enter'];

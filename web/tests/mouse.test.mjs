@@ -4,30 +4,12 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {canvasPicture, differences, headlessPicture, openBrowser, openGame, settle, ThroughTitle, typeKeys}
-  from './support.mjs';
+import {canvasPicture, canvasPoint, differences, headlessPicture, openBrowser, openGame, settle, ThroughTitle,
+  typeKeys} from './support.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
-
-// The canvas position (CSS pixels of the page) of the centre of a screen pixel.
-async function canvasPoint(page, x, y) {
-  return page.evaluate(([screenX, screenY]) => {
-    const canvas = document.getElementById('screen');
-    const box = canvas.getBoundingClientRect();
-    const scale = box.width / canvas.width;
-    let w = canvas.width;
-    let h = Math.floor((canvas.width * 3 + 2) / 4);
-    if (h > canvas.height) {
-      h = canvas.height;
-      w = Math.min(Math.floor((canvas.height * 4 + 1) / 3), canvas.width);
-    }
-    const left = Math.floor((canvas.width - w) / 2);
-    const top = Math.floor((canvas.height - h) / 2);
-    return {x: box.left + (left + (screenX + 0.5) * w / 640) * scale, y: box.top + (top + (screenY + 0.5) * h / 350) * scale};
-  }, [x, y]);
-}
 
 // The centre of a cell of the board in screen pixels.
 const cell = (row, column) => ({x: 35 * column + 17, y: 26 * row + 13});

@@ -1,6 +1,6 @@
 // What the phone checks share: a phone's tab (390 x 844 CSS pixels, touch, mobile), fingers on the
 // canvas (taps, long presses, moves) at the centres of screen pixels, and the on-screen keys.
-import {openGame, settle} from './support.mjs';
+import {canvasPoint, openGame, settle} from './support.mjs';
 
 // A phone held upright. Four device pixels to the CSS pixel put more than two on each screen pixel, so
 // the centre of every screen pixel shows its own colour and the canvas compares exactly with
@@ -14,25 +14,7 @@ export async function openPhone(session, options = {}) {
   return openGame(session, {context});
 }
 
-// The page position (CSS pixels) of the centre of a screen pixel: the picture is the largest 4:3
-// rectangle in the canvas, centred, as the backend draws it.
-export async function pagePoint(page, x, y) {
-  return page.evaluate(([screenX, screenY]) => {
-    const canvas = document.getElementById('screen');
-    const box = canvas.getBoundingClientRect();
-    let width = canvas.width;
-    let height = Math.floor((canvas.width * 3 + 2) / 4);
-    if (height > canvas.height) {
-      height = canvas.height;
-      width = Math.min(Math.floor((canvas.height * 4 + 1) / 3), canvas.width);
-    }
-    const cssPerPixel = box.width / canvas.width;
-    return {
-      x: box.left + ((canvas.width - width) / 2 + (screenX + 0.5) * width / 640) * cssPerPixel,
-      y: box.top + ((canvas.height - height) / 2 + (screenY + 0.5) * height / 350) * cssPerPixel,
-    };
-  }, [x, y]);
-}
+export {canvasPoint as pagePoint};
 
 // The centre of a cell of the board in screen pixels (cells are 35 x 26 from the top left).
 export const cell = (row, column) => ({x: 35 * column + 17, y: 26 * row + 13});
@@ -50,21 +32,21 @@ async function finger(page, points, holdMs) {
 
 // A tap on a screen pixel, then the program's answer.
 export async function tap(page, point) {
-  const at = await pagePoint(page, point.x, point.y);
+  const at = await canvasPoint(page, point.x, point.y);
   await page.touchscreen.tap(at.x, at.y);
   await settle(page);
 }
 
 // A finger held still on a screen pixel for holdMs.
 export async function hold(page, point, holdMs = 600) {
-  const at = await pagePoint(page, point.x, point.y);
+  const at = await canvasPoint(page, point.x, point.y);
   await finger(page, [at], holdMs);
   await settle(page);
 }
 
 // A finger that lands on a screen pixel and slides by (dx, dy) CSS pixels before it lifts.
 export async function slide(page, point, dx, dy) {
-  const at = await pagePoint(page, point.x, point.y);
+  const at = await canvasPoint(page, point.x, point.y);
   const steps = [1, 2, 3, 4].map((i) => ({x: at.x + dx * i / 4, y: at.y + dy * i / 4}));
   await finger(page, [at, ...steps], 0);
   await settle(page);

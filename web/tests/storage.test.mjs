@@ -3,11 +3,11 @@
 // game goes on; a second tab of the game waits for the first.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdir, readFile, rm} from 'node:fs/promises';
+import {mkdir, rm} from 'node:fs/promises';
 import {join} from 'node:path';
 
-import {canvasPicture, differences, headlessPicture, LostGame, openBrowser, openGame, runHeadless, scratchFolder,
-  settle, ThroughTitle, typeKeys, waitForFrame} from './support.mjs';
+import {canvasPicture, desktopScoreFile, differences, headlessPicture, LostGame, openBrowser, openGame,
+  scoreContext, scratchFolder, settle, ThroughTitle, typeKeys, waitForFrame} from './support.mjs';
 
 let session;
 let folder;
@@ -28,24 +28,12 @@ async function storedFile(page, item = ScoreItem) {
   return text === null ? null : Buffer.from(text, 'latin1');
 }
 
-// KORVEL.SCO as the desktop build writes it after the keys of a script and leaving the game.
-async function desktopScoreFile(script, name) {
-  const directory = join(folder, name);
-  await mkdir(directory, {recursive: true});
-  await runHeadless(script, {directory});
-  return readFile(join(directory, 'KORVEL.SCO'));
-}
-
-function newContext() {
-  return session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC', acceptDownloads: true});
-}
-
 // The lost game's entry, then leaving at "Play again?" as the desktop game is left: N and a key.
 const Recorded = {page: [...LostGame.page, '"Hal"', 'Enter'], script: `${LostGame.script} "Hal" Enter`};
 
 test('a reload saves the scores, and the page finds them again', async () => {
-  const expected = await desktopScoreFile(`${Recorded.script} n Space`, 'reload');
-  const context = await newContext();
+  const expected = await desktopScoreFile(folder, `${Recorded.script} n Space`, 'reload');
+  const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
   await typeKeys(page, Recorded.page);
   assert.equal(await storedFile(page), null, 'nothing is saved before the game ends');
@@ -61,8 +49,8 @@ test('a reload saves the scores, and the page finds them again', async () => {
 });
 
 test('a reload at the name prompt keeps the entry with the name typed so far', async () => {
-  const expected = await desktopScoreFile(`${LostGame.script} "Ha" close`, 'name-prompt');
-  const context = await newContext();
+  const expected = await desktopScoreFile(folder, `${LostGame.script} "Ha" close`, 'name-prompt');
+  const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
   await typeKeys(page, [...LostGame.page, '"Ha"']);
   await page.reload();
@@ -77,8 +65,8 @@ test('a reload at the name prompt keeps the entry with the name typed so far', a
 });
 
 test('closing the tab saves the scores', async () => {
-  const expected = await desktopScoreFile(`${Recorded.script} n Space`, 'close');
-  const context = await newContext();
+  const expected = await desktopScoreFile(folder, `${Recorded.script} n Space`, 'close');
+  const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
   await typeKeys(page, Recorded.page);
   await page.close({runBeforeUnload: true});
@@ -98,7 +86,7 @@ async function refuseStorage(context) {
 }
 
 test('a save the browser refuses says so as the desktop does, and the game goes on', async () => {
-  const context = await newContext();
+  const context = await scoreContext(session);
   await refuseStorage(context);
   const {page} = await openGame(session, {context});
   await page.evaluate(() => sessionStorage.setItem('refuse', 'yes'));
@@ -121,7 +109,7 @@ test('a save the browser refuses says so as the desktop does, and the game goes 
 });
 
 test('a refused save keeps the file saved before, in the storage and in the folder', async () => {
-  const context = await newContext();
+  const context = await scoreContext(session);
   await refuseStorage(context);
   const {page} = await openGame(session, {context});
   await typeKeys(page, Recorded.page);
@@ -139,7 +127,7 @@ test('a refused save keeps the file saved before, in the storage and in the fold
 });
 
 test('a second tab of the game waits for the first one and starts when it closes', async () => {
-  const context = await newContext();
+  const context = await scoreContext(session);
   const {page: first} = await openGame(session, {context});
   const second = await context.newPage();
   await second.clock.setFixedTime(new Date('2000-01-01T12:00:00.003Z'));

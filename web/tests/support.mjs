@@ -2,7 +2,7 @@
 // playwright-core), the canvas read back at the centres of the screen's pixels, and korvel-headless
 // run on the same keys for the picture to compare with.
 import {execFile} from 'node:child_process';
-import {mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
+import {mkdir, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {promisify} from 'node:util';
@@ -207,6 +207,38 @@ export function differences(a, b) {
 // A folder of its own for files a check writes.
 export async function scratchFolder() {
   return mkdtemp(join(tmpdir(), 'korvel-page-files-'));
+}
+
+// The page position (CSS pixels) of the centre of a screen pixel: the picture is the largest 4:3
+// rectangle in the canvas, centred, as the backend draws it.
+export async function canvasPoint(page, x, y) {
+  return page.evaluate(([screenX, screenY]) => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.width;
+    let w = canvas.width;
+    let h = Math.floor((canvas.width * 3 + 2) / 4);
+    if (h > canvas.height) {
+      h = canvas.height;
+      w = Math.min(Math.floor((canvas.height * 4 + 1) / 3), canvas.width);
+    }
+    const left = Math.floor((canvas.width - w) / 2);
+    const top = Math.floor((canvas.height - h) / 2);
+    return {x: box.left + (left + (screenX + 0.5) * w / 640) * scale, y: box.top + (top + (screenY + 0.5) * h / 350) * scale};
+  }, [x, y]);
+}
+
+// KORVEL.SCO as the desktop build writes it after the keys of a script, in folder/name.
+export async function desktopScoreFile(folder, script, name) {
+  const directory = join(folder, name);
+  await mkdir(directory, {recursive: true});
+  await runHeadless(script, {directory});
+  return readFile(join(directory, 'KORVEL.SCO'));
+}
+
+// A tab's context for the score-file checks: downloads allowed, the clock's zone fixed.
+export function scoreContext(session) {
+  return session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC', acceptDownloads: true});
 }
 
 export {writeFile};
