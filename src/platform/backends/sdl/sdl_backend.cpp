@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int AudioSampleRate = 48000;
-constexpr int AudioBufferSamples = 512;
+constexpr int AudioBufferSamples = 2048;
 // The frame a window manager commonly draws around a window (borders and title bar), allowed for before
 // it can tell its own.
 constexpr int FrameAllowanceWidth = 40;
