@@ -73,15 +73,17 @@ AxisSamples SampleAxis(int pictureLength, int outputLength) {
   return samples;
 }
 
+// Each of red, green and blue as (a * (256 - weight) + b * weight + 128) >> 8. Red and blue are worked
+// together in 16-bit lanes, which no sum overflows (at most 255 * 256 + 128).
 static std::uint32_t Blend(std::uint32_t first, std::uint32_t second, int weight) {
   if (weight == 0) return first;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int a = static_cast<int>((first >> shift) & 0xFF);
-    const int b = static_cast<int>((second >> shift) & 0xFF);
-    out |= static_cast<std::uint32_t>((a * (256 - weight) + b * weight + 128) >> 8) << shift;
-  }
-  return out;
+  const auto keep = static_cast<std::uint32_t>(256 - weight);
+  const auto take = static_cast<std::uint32_t>(weight);
+  const std::uint32_t redBlue =
+      (((first & 0xFF00FFu) * keep + (second & 0xFF00FFu) * take + 0x800080u) >> 8) & 0xFF00FFu;
+  const std::uint32_t green =
+      (((first & 0x00FF00u) * keep + (second & 0x00FF00u) * take + 0x008000u) >> 8) & 0x00FF00u;
+  return redBlue | green;
 }
 
 void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::uint8_t colorZeroShownAs,
@@ -108,8 +110,12 @@ void ScalePicture(const std::uint8_t (&page)[ScreenHeight][ScreenWidth], std::ui
     }
     const std::uint8_t* upper = page[rows.First[y]];
     const std::uint8_t* lower = page[rows.Second[y]];
-    for (int x = 0; x < ScreenWidth; ++x) {
-      blendedRow[x] = Blend(palette[upper[x] & 15], palette[lower[x] & 15], rows.Weight[y]);
+    const int weight = rows.Weight[y];
+    if (weight == 0) {
+      for (int x = 0; x < ScreenWidth; ++x) blendedRow[x] = palette[upper[x] & 15];
+    } else {
+      for (int x = 0; x < ScreenWidth; ++x)
+        blendedRow[x] = Blend(palette[upper[x] & 15], palette[lower[x] & 15], weight);
     }
     for (int x = 0; x < width; ++x) {
       line[x] =

@@ -83,7 +83,7 @@ KeyString WaitKey(PointerMeaning meaning) {
     Backend& backend = CurrentBackend();
     backend.Present();
     while (KeyQueue.empty()) {
-      backend.CollectInput(true, 1.0);
+      backend.WaitForInput();
       ReadPresses(meaning);
     }
   }

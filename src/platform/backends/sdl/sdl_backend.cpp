@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <thread>
 
 #include "platform/backends/sdl/sdl_keys.h"
@@ -26,13 +27,19 @@
 namespace {
 
 constexpr int AudioSampleRate = 48000;
-constexpr int AudioBufferSamples = 512;
+constexpr int AudioBufferSamples = 2048;
 // The frame a window manager commonly draws around a window (borders and title bar), allowed for before
 // it can tell its own.
 constexpr int FrameAllowanceWidth = 40;
 constexpr int FrameAllowanceHeight = 60;
 // After the last note the filters ring out for a moment before the timeline may jump.
 constexpr double SynthTailSeconds = 0.05;
+// A key wait has nothing to do before the player's next input; it comes back this often only because
+// SDL keeps the screen saver away with a nudge every 30 s, which it gives when events are read.
+constexpr double KeyWaitSeconds = 15.0;
+// The drivers that call the audio callback on SDL's own audio thread, which may sleep in it while there
+// is nothing to play: the card plays out the silence it was given and then simply waits for more.
+constexpr std::string_view DriversWithOwnAudioThread[] = {"pulseaudio", "alsa", "disk", "dummy"};
 
 bool SynthIdle(const SpeakerSynth& synth, double lastNoteEnd) {
   return synth.Notes.empty() && !synth.InNote && synth.Level == 0 &&
@@ -90,7 +97,9 @@ SdlBackend::SdlBackend(const SdlOptions& options)
     hangup.sa_flags = SA_RESTART;
     ::sigaction(SIGHUP, &hangup, nullptr);
   }
-  if (!options_.Mute) OpenAudio();
+  // The sound device opens when sound is first needed, once the first frame is up: opening it costs
+  // the start-up as much again as the window, and a sound server may take longer still.
+  audioWanted_ = !options_.Mute;
 }
 
 SdlBackend::~SdlBackend() {
@@ -105,14 +114,23 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::LeaveAudio() {
+  audioWanted_ = false;
   if (audioDevice_ == 0) return;
   // Closing the device waits for the sound server to ask for more samples, up to a second or two after
   // the window has gone; paused, the callback never runs again, and the end of the process closes it.
+  ReleaseAudioThread();
   SDL_PauseAudioDevice(audioDevice_, 1);
   audioLeft_ = true;
 }
 
+bool SdlBackend::HasAudio() {
+  OpenAudio();
+  return audioDevice_ != 0;
+}
+
 void SdlBackend::OpenAudio() {
+  if (!audioWanted_) return;
+  audioWanted_ = false;
   if (!TryOpenAudio()) std::fprintf(stderr, "korvel: no sound device; playing silently\n");
 }
 
@@ -133,14 +151,33 @@ bool SdlBackend::TryOpenAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  StartSynth(synth_, obtained.freq, MonotonicSeconds());
-  lastNoteEnd_ = MonotonicSeconds();
+  const char* driver = SDL_GetCurrentAudioDriver();
+  {
+    const std::lock_guard<std::mutex> lock(audioMutex_);
+    StartSynth(synth_, obtained.freq, MonotonicSeconds());
+    lastNoteEnd_ = MonotonicSeconds();
+    audioThreadMayWait_ =
+        driver != nullptr &&
+        std::find(std::begin(DriversWithOwnAudioThread), std::end(DriversWithOwnAudioThread),
+                  std::string_view(driver)) != std::end(DriversWithOwnAudioThread);
+  }
   SDL_PauseAudioDevice(audioDevice_, 0);
   return true;
 }
 
+void SdlBackend::ReleaseAudioThread() {
+  // SDL holds the device's lock around the callback, so pausing or closing the device would wait for
+  // a callback that waits for a tune.
+  {
+    const std::lock_guard<std::mutex> lock(audioMutex_);
+    audioReleased_ = true;
+  }
+  audioWake_.notify_all();
+}
+
 void SdlBackend::CloseAudio() {
   if (audioDevice_ == 0) return;
+  ReleaseAudioThread();
   SDL_CloseAudioDevice(audioDevice_);
   audioDevice_ = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -149,27 +186,44 @@ void SdlBackend::CloseAudio() {
 void SDLCALL SdlBackend::FillAudio(void* self, Uint8* stream, int length) {
   auto& backend = *static_cast<SdlBackend*>(self);
   SpeakerSynth& synth = backend.synth_;
-  if (backend.synthIdle_ || SynthIdle(synth, backend.lastNoteEnd_)) {
+  std::unique_lock<std::mutex> lock(backend.audioMutex_);
+  if (!backend.synthIdle_ && SynthIdle(synth, backend.lastNoteEnd_)) {
+    // The first buffer of the silence is handed over whole, so the card ends on silence.
     backend.synthIdle_ = true;
     std::memset(stream, 0, static_cast<std::size_t>(length));
     return;
+  }
+  if (backend.synthIdle_) {
+    // Rather than hand the card silence a hundred times a second, the audio thread sleeps here until
+    // a tune comes, and plays it at once.
+    if (backend.audioThreadMayWait_) {
+      backend.audioWake_.wait(lock, [&backend] { return !backend.synthIdle_ || backend.audioReleased_; });
+    }
+    if (backend.synthIdle_) {
+      std::memset(stream, 0, static_cast<std::size_t>(length));
+      return;
+    }
   }
   RenderSynth(synth, reinterpret_cast<std::int16_t*>(stream),
               length / static_cast<int>(sizeof(std::int16_t)));
 }
 
 void SdlBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledNote>& notes) {
-  if (audioDevice_ == 0 || notes.empty()) return;
-  SDL_LockAudioDevice(audioDevice_);
-  if (synthIdle_) {
-    // After a silence the timeline starts again at the clock, so a tune sounds when it was played
-    // however far the sound card's clock has drifted from ours meanwhile.
-    StartSynth(synth_, synth_.SampleRate, MonotonicSeconds());
-    synthIdle_ = false;
+  if (notes.empty()) return;
+  OpenAudio();
+  if (audioDevice_ == 0) return;
+  {
+    const std::lock_guard<std::mutex> lock(audioMutex_);
+    if (synthIdle_) {
+      // After a silence the timeline starts again at the clock, so a tune sounds when it was played
+      // however far the sound card's clock has drifted from ours meanwhile.
+      StartSynth(synth_, synth_.SampleRate, MonotonicSeconds());
+      synthIdle_ = false;
+    }
+    AddSynthNotes(synth_, notes);
+    lastNoteEnd_ = std::max(lastNoteEnd_, NotesEndSeconds(notes));
   }
-  AddSynthNotes(synth_, notes);
-  lastNoteEnd_ = std::max(lastNoteEnd_, NotesEndSeconds(notes));
-  SDL_UnlockAudioDevice(audioDevice_);
+  audioWake_.notify_one();
 }
 
 bool SdlBackend::OpenGraphics() {
@@ -231,8 +285,9 @@ bool SdlBackend::OpenGraphics() {
   SDL_ShowWindow(window_);
   FitFrameIntoDesktop(usable);
   SDL_StartTextInput();
+  // The first frame is the game's own, shown when it first waits: a blank one before it would only
+  // cost the start-up a whole frame.
   framePending_ = true;
-  ShowFrame();
   return true;
 }
 
@@ -357,8 +412,11 @@ void SdlBackend::ShowFrame() {
   std::memcpy(shownPage_, picture, sizeof shownPage_);
   shownColorZero_ = colorZero;
   framePending_ = false;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Bars beside or above the picture are black; a picture that fills the window covers it all.
+  if (rect.Width != outputWidth || rect.Height != outputHeight) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   const SDL_Rect target{rect.X, rect.Y, rect.Width, rect.Height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
@@ -490,6 +548,8 @@ void SdlBackend::HandlePointer(int windowX, int windowY, PointerButton button) {
 }
 
 void SdlBackend::WaitForEvent(double seconds) {
+  // What the game drew is on screen by now: the sound device may take its time to open.
+  OpenAudio();
   if (seconds <= 0) return;
   if (window_ == nullptr) {
     // Without a window only a signal can arrive; it is picked up by the poll after the nap.
@@ -515,6 +575,8 @@ void SdlBackend::CollectInput(bool waiting, double maxSeconds) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
 }
+
+void SdlBackend::WaitForInput() { CollectInput(true, KeyWaitSeconds); }
 
 void SdlBackend::SleepUntil(double monotonicSeconds) {
   // What was drawn before a tune is on screen while it plays.

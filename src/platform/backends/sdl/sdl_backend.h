@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,7 @@ class SdlBackend final : public Backend {
   void CloseGraphics() override;
   void Present() override;
   void CollectInput(bool waiting, double maxSeconds) override;
+  void WaitForInput() override;
   void SleepUntil(double monotonicSeconds) override;
   double MonotonicSeconds() override;
   double SecondsSinceMidnight() override;
@@ -45,12 +48,13 @@ class SdlBackend final : public Backend {
   // The window, for checks of what it shows; null once closed.
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
-  // True when an audio device plays the tunes.
-  bool HasAudio() const { return audioDevice_ != 0; }
+  // True when an audio device plays the tunes; the device is opened here if it has not been yet.
+  bool HasAudio();
 
  private:
   void OpenAudio();
   bool TryOpenAudio();
+  void ReleaseAudioThread();
   void CloseAudio();
   void ShowFrame();
   // What the window shows: page 0 in the graphics mode, the text screen painted in the text mode.
@@ -82,10 +86,15 @@ class SdlBackend final : public Backend {
   bool framePending_ = true;
   bool nativeWait_ = false;         // the video driver blocks in its wait instead of polling
   bool keypadTextPending_ = false;  // a keypad key was pressed; its NumLock digit may follow as text
+  bool audioWanted_ = true;         // the device is still to be opened, when sound is first needed
   SDL_AudioDeviceID audioDevice_ = 0;
   bool audioLeft_ = false;  // paused for good and left open
+  // The audio thread and the game's thread share what follows under audioMutex_.
+  std::mutex audioMutex_;
+  std::condition_variable audioWake_;  // a tune came, or the device is about to be paused or closed
   SpeakerSynth synth_{};
-  // Guarded by the audio device lock, like synth_.
   double lastNoteEnd_ = 0;
-  bool synthIdle_ = false;  // silent since the last tune: the next one restarts the timeline
+  bool synthIdle_ = false;           // silent since the last tune: the next one restarts the timeline
+  bool audioThreadMayWait_ = false;  // the driver runs the callback on SDL's own audio thread
+  bool audioReleased_ = false;       // the callback may no longer wait for a tune
 };
