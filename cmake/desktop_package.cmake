@@ -19,7 +19,8 @@ add_custom_target(check_package
 # The responsiveness figures need the desktop backend, and XTest to press keys through the X server
 # as a keyboard does (without it the presses go into SDL's queue).
 if(TARGET desktop_responsiveness)
-  target_sources(desktop_responsiveness PRIVATE ${CMAKE_SOURCE_DIR}/bench/desktop_support/x_keys.cpp)
+  target_sources(desktop_responsiveness PRIVATE ${CMAKE_SOURCE_DIR}/bench/desktop_support/x_keys.cpp
+                                                ${CMAKE_SOURCE_DIR}/bench/desktop_support/x_windows.cpp)
   target_include_directories(desktop_responsiveness PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   target_link_libraries(desktop_responsiveness PRIVATE korvel_sdl)
   pkg_check_modules(KORVEL_XTEST IMPORTED_TARGET x11 xtst)
