@@ -642,6 +642,7 @@ double CloseAndWait(const Child& child, unsigned long window) {
 // as a player looks before closing), then closed.
 struct BareRun {
   double FirstFrameMs = -1, CloseMs = -1, IdlePercent = -1;
+  double MainMs = -1, InitMs = -1, OpenMs = -1;  // when main ran, SDL stood, the window was open
   long ResidentKb = 0;
 };
 
@@ -650,10 +651,14 @@ BareRun RunBareWindow(const std::string& program, double idleSeconds) {
   const double startedAt = MonotonicNow();
   const Child child = StartChild(program, true);
   if (child.Pid < 0) return run;
-  double frameAt = 0;
+  double frameAt = 0, mainAt = 0, initAt = 0, openAt = 0;
   unsigned long window = 0;
-  if (std::sscanf(ReadLine(child.Output).c_str(), "frame %lf %lu", &frameAt, &window) == 2) {
+  if (std::sscanf(ReadLine(child.Output).c_str(), "frame %lf %lu main %lf init %lf open %lf", &frameAt,
+                  &window, &mainAt, &initAt, &openAt) == 5) {
     run.FirstFrameMs = (frameAt - startedAt) * 1000;
+    run.MainMs = (mainAt - startedAt) * 1000;
+    run.InitMs = (initAt - startedAt) * 1000;
+    run.OpenMs = (openAt - startedAt) * 1000;
   }
   run.ResidentKb = std::atol(StatusField("VmRSS", std::to_string(child.Pid)).c_str());
   if (idleSeconds > 0) {
@@ -693,7 +698,8 @@ std::vector<double> Samples(const std::vector<double>& values) {
 double MeasureStartAndClose(const char* self, int runs, double idleSeconds) {
   const std::filesystem::path folder = std::filesystem::path(self).parent_path();
   const std::string bare = folder / "korvel-bare-window", game = folder / "korvel";
-  std::vector<double> gameFrames, gameCloses, bareFrames, bareCloses, phases[4], gameResident, bareResident;
+  std::vector<double> gameFrames, gameCloses, bareFrames, bareCloses, phases[4], barePhases[3], gameResident,
+      bareResident;
   for (int i = 0; i < runs; ++i) {
     // The display server is given time to forget the run before, as between two starts by a player.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -708,6 +714,9 @@ double MeasureStartAndClose(const char* self, int runs, double idleSeconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const BareRun run = RunBareWindow(bare, 0);
     bareFrames.push_back(run.FirstFrameMs);
+    barePhases[0].push_back(run.MainMs);
+    barePhases[1].push_back(run.InitMs);
+    barePhases[2].push_back(run.OpenMs);
     bareCloses.push_back(run.CloseMs);
     bareResident.push_back(static_cast<double>(run.ResidentKb));
     gameCloses.push_back(CloseGameAtTitle(game));
@@ -722,6 +731,8 @@ double MeasureStartAndClose(const char* self, int runs, double idleSeconds) {
       Median(phases[0]), Median(phases[1]), Median(phases[2]), Median(phases[3]));
   PrintSpread("bare SDL2 window (korvel-bare-window)", Samples(bareFrames), "ms");
   std::printf("  %-44s resident then %.0f kB\n", "", Median(bareResident));
+  std::printf("  %-44s median: main at %.1f, SDL video up at %.1f, window and renderer open at %.1f\n", "",
+              Median(Samples(barePhases[0])), Median(Samples(barePhases[1])), Median(Samples(barePhases[2])));
   const double frameRatio = Median(gameFrames) / Median(Samples(bareFrames));
   std::printf("  %-44s %.2f x the bare window (limit %.1f x): %s\n", "KORVEL against the bare window",
               frameRatio, FirstFrameLimitRatio, frameRatio <= FirstFrameLimitRatio ? "within" : "OVER");
