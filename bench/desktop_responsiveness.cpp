@@ -1,34 +1,42 @@
 // How quickly the desktop game answers a player, on a real display (run it under Xvfb with
-// bench/desktop_responsiveness.sh): the time from start to the first frame shown, next to a bare
-// SDL window; the time from a key press sent through the X server to the frame that shows its
-// effect, for a cursor move, a layer change and a whole-layer reveal; the memory in use while
-// playing; the CPU used while the game waits at each kind of prompt.
+// bench/desktop_responsiveness.sh): the time from start to the first frame shown and from the close
+// button to the process gone, and the CPU used while the game waits at each kind of prompt, each
+// beside the same figure of a bare SDL2 window (korvel-bare-window, the least an SDL program costs)
+// from the same run; the time from a key press sent through the X server to the frame that shows its
+// effect, for a cursor move, a layer change and a whole-layer reveal; the memory in use while playing.
 //
 //   desktop_responsiveness [--runs N] [--idle-seconds S]
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "desktop_support/x_keys.h"
+#include "desktop_support/x_windows.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
+#include "maze/maze_model.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/speaker.h"
 #include "scores/score_file.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
@@ -41,9 +49,9 @@ double ProcessCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A line of /proc/self/status, such as "VmRSS", as its value text.
-std::string StatusField(const std::string& name) {
-  std::ifstream status("/proc/self/status");
+// A line of /proc/PID/status (this process's without one), such as "VmRSS", as its value text.
+std::string StatusField(const std::string& name, const std::string& pid = "self") {
+  std::ifstream status("/proc/" + pid + "/status");
   std::string line;
   while (std::getline(status, line)) {
     if (line.rfind(name + ":", 0) == 0) {
@@ -52,6 +60,26 @@ std::string StatusField(const std::string& name) {
     }
   }
   return "?";
+}
+
+// The limits the figures are held against.
+constexpr double IdleLimitPercent = 0.15;  // of one core at any prompt
+constexpr double IdleLimitRatio = 1.5;     // of the bare window's idle
+constexpr double FirstFrameLimitRatio = 1.1;
+constexpr double CloseLimitMs = 100;
+
+// CPU time of another process, all its threads, in seconds: from the scheduler's own count, which is
+// exact where the tick counts of /proc/PID/stat would round a quiet process's 10 s to nothing.
+double ProcessCpuSecondsOf(pid_t pid) {
+  double total = 0;
+  std::error_code error;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double nanoseconds = 0;
+    if (schedstat >> nanoseconds) total += nanoseconds * 1e-9;
+  }
+  return total;
 }
 
 // Stands between the core and the desktop backend and notes when the game waits, when a key arrives
@@ -81,6 +109,16 @@ class TimingBackend final : public Backend {
       Layer.store(GameState.CurrentLayer);
       DeepestLayer.store(GameState.DeepestLayer);
       RevealMode.store(GameState.RevealMode);
+      Lives.store(GameState.Lives);
+      CursorRow.store(GameState.CursorRow);
+      CursorColumn.store(GameState.CursorColumn);
+      for (int i = 0; i < 9; ++i) {
+        const int row = GameState.CursorRow + i / 3 - 1, column = GameState.CursorColumn + i % 3 - 1;
+        const bool onBoard = row >= 0 && row < BoardSize && column >= 0 && column < BoardSize;
+        AroundCode[i].store(onBoard ? Maze.CellCode[GameState.CurrentLayer][row][column] : -1);
+        AroundState[i].store(onBoard ? Maze.CellState[GameState.CurrentLayer][row][column] : -1);
+      }
+      TuneEndsAt.store(MonotonicNow() + std::max(0.0, Speaker.QueueEndSeconds - inner_.MonotonicSeconds()));
       Idle.store(true);
     }
     inner_.CollectInput(waiting, maxSeconds);
@@ -89,7 +127,12 @@ class TimingBackend final : public Backend {
       if (KeySent.load() > 0 && KeyArrived.load() == 0) KeyArrived.store(MonotonicNow());
     }
   }
-  void SleepUntil(double seconds) override { inner_.SleepUntil(seconds); }
+  void SleepUntil(double seconds) override {
+    // A foreground tune, or the wait for the background tune of a lost game.
+    TuneWaitEndsAt.store(MonotonicNow() + std::max(0.0, seconds - inner_.MonotonicSeconds()));
+    inner_.SleepUntil(seconds);
+    TuneWaitEndsAt.store(0);
+  }
   double MonotonicSeconds() override { return inner_.MonotonicSeconds(); }
   double SecondsSinceMidnight() override { return inner_.SecondsSinceMidnight(); }
   std::string TodayDate() override { return inner_.TodayDate(); }
@@ -102,7 +145,11 @@ class TimingBackend final : public Backend {
   std::atomic<bool> Idle{false};  // blocked for a key with none queued
   std::atomic<double> KeySent{0}, KeyArrived{0}, FrameShown{0};
   std::atomic<unsigned long> XWindow{0};
-  std::atomic<int> Layer{0}, DeepestLayer{0}, RevealMode{0};
+  std::atomic<int> Layer{0}, DeepestLayer{0}, RevealMode{0}, Lives{0}, CursorRow{0}, CursorColumn{0};
+  // The codes and states of the 3 x 3 block around the cursor, by rows; -1 off the board.
+  std::atomic<int> AroundCode[9], AroundState[9];
+  std::atomic<double> TuneEndsAt{0};      // when the queued tunes will have ended, on MonotonicNow
+  std::atomic<double> TuneWaitEndsAt{0};  // while the game sleeps through a tune: when it wakes
 
  private:
   SdlBackend& inner_;
@@ -139,7 +186,9 @@ class Keyboard {
     SDL_Event down{};
     down.type = SDL_KEYDOWN;
     down.key.state = SDL_PRESSED;
-    SDL_Keycode keycode = SDL_GetKeyFromName(press.Key.c_str());
+    // X's names for the page keys are not SDL's.
+    const std::string name = press.Key == "Prior" ? "PageUp" : press.Key == "Next" ? "PageDown" : press.Key;
+    SDL_Keycode keycode = SDL_GetKeyFromName(name.c_str());
     if (press.Key == "space") keycode = SDLK_SPACE;
     if (press.Key == "period") keycode = SDLK_PERIOD;
     if (press.Key.size() == 1) keycode = static_cast<unsigned char>(press.Key[0]);
@@ -180,8 +229,8 @@ void PrintSpread(const char* what, std::vector<double> values, const char* unit)
 // The session: the game runs on this thread's caller; this drives it like a player.
 class Player {
  public:
-  Player(TimingBackend& timing, double idleSeconds)
-      : timing_(timing), keys_(timing), idleSeconds_(idleSeconds) {}
+  Player(TimingBackend& timing, double idleSeconds, double bareIdlePercent)
+      : timing_(timing), keys_(timing), idleSeconds_(idleSeconds), bareIdlePercent_(bareIdlePercent) {}
 
   void Run() {
     WaitIdle();
@@ -242,6 +291,26 @@ class Player {
     peakResident_ = StatusField("VmHWM");
     threads_ = StatusField("Threads");
 
+    // A deep maze, its turn prompt with refused keys' tunes queued, then lost games: the wait for
+    // the lost game's tune and the name entry.
+    Type({"9"});
+    QueueRefusals();
+    MeasureIdle("turn, a background tune playing", std::min(idleSeconds_, TuneLeft() - 0.5));
+    SleepThroughTunes();
+    LoseGame();
+    if (AtNameEntry()) TypeName();
+    MeasureTuneWait();
+    for (int game = 0; game < 5 && !nameEntryMeasured_; ++game) {
+      Type({"y"});
+      LoseGame();
+      if (!AtNameEntry()) continue;
+      // The lost game's tune ends first, so that the name entry is measured on its own.
+      SleepThroughTunes();
+      MeasureIdle("name entry (Enter your name below)");
+      nameEntryMeasured_ = true;
+      TypeName();
+    }
+
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -258,9 +327,22 @@ class Player {
         "memory while playing: resident %s on the board, %s after the layered maze; peak %s; "
         "%s threads\n",
         residentWhilePlaying_.c_str(), residentAtEnd_.c_str(), peakResident_.c_str(), threads_.c_str());
-    std::printf("CPU while waiting (whole process, %.1f s each):\n", idleSeconds_);
-    for (const auto& [what, percent] : idle_)
-      std::printf("  %-44s %5.2f %% of one core\n", what.c_str(), percent);
+    std::printf(
+        "CPU while waiting (whole process, %.1f s each unless told), beside the bare SDL2 window idle in "
+        "this run: %.4f %% of one core (limits %.2f %% and %.1f x the bare window):\n",
+        idleSeconds_, bareIdlePercent_, IdleLimitPercent, IdleLimitRatio);
+    for (const auto& [what, percent] : idle_) {
+      // A bare window that never woke leaves no room at all: any CPU is over its 1.5 times.
+      const bool withinRatio = percent <= IdleLimitRatio * bareIdlePercent_;
+      char ratio[32];
+      if (bareIdlePercent_ > 0) {
+        std::snprintf(ratio, sizeof ratio, "%7.1f x", percent / bareIdlePercent_);
+      } else {
+        std::snprintf(ratio, sizeof ratio, "%9s", percent > 0 ? "inf x" : "0 x");
+      }
+      std::printf("  %-48s %6.3f %% of one core  %s the bare window  %s\n", what.c_str(), percent, ratio,
+                  percent <= IdleLimitPercent && withinRatio ? "within" : "OVER");
+    }
   }
 
  private:
@@ -297,20 +379,114 @@ class Player {
       into.push_back((timing_.FrameShown.load() - timing_.KeySent.load()) * 1000);
     timing_.KeySent.store(0);
   }
-  void MeasureIdle(const std::string& what) {
+  void MeasureIdle(const std::string& what, double seconds = 0) {
     WaitIdle();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    MeasureCpu(what, seconds > 0 ? seconds : idleSeconds_);
+  }
+  // The CPU of the whole process over the next seconds, whatever the game is doing.
+  void MeasureCpu(const std::string& what, double seconds) {
     const double cpuBefore = ProcessCpuSeconds();
     const double wallBefore = MonotonicNow();
-    std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds_));
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const double cpu = ProcessCpuSeconds() - cpuBefore;
     const double wall = MonotonicNow() - wallBefore;
-    idle_.emplace_back(what, 100 * cpu / wall);
+    char label[128];
+    if (std::abs(seconds - idleSeconds_) > 0.05) {
+      std::snprintf(label, sizeof label, "%s (%.1f s)", what.c_str(), seconds);
+    } else {
+      std::snprintf(label, sizeof label, "%s", what.c_str());
+    }
+    idle_.emplace_back(label, 100 * cpu / wall);
+  }
+
+  // Seconds until the queued tunes have ended, as the game last saw them when it waited.
+  double TuneLeft() const { return timing_.TuneEndsAt.load() - MonotonicNow(); }
+  void SleepThroughTunes() {
+    WaitIdle();
+    const double left = TuneLeft();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left + 0.1));
+  }
+  // A turn at the start of a game, the cursor in the top-left corner: Up is refused, and every refusal
+  // queues its short tune behind the others.
+  void QueueRefusals() {
+    for (int i = 0; i < 100 && TuneLeft() < idleSeconds_ + 1; ++i) Type({"Up"});
+  }
+
+  // Plays the game on the current layer until the last life is lost: steps onto a death cell that lies
+  // open next to the cursor, or else onto an open safe one, or else wanders over visited cells. The
+  // last key is sent without waiting for the game to be ready again.
+  void LoseGame() {
+    // The cursor keys by their step in the 3 x 3 block around the cursor, row by row.
+    static const char* const Steps[9] = {"Home",  "Up",  "Prior", "Left", nullptr,
+                                         "Right", "End", "Down",  "Next"};
+    for (int key = 0; key < 600; ++key) {
+      WaitIdle();
+      int death = -1, open = -1, visited[9], visitedCount = 0;
+      for (int i = 0; i < 9; ++i) {
+        if (i == 4) continue;
+        const int code = timing_.AroundCode[i].load(), state = timing_.AroundState[i].load();
+        if (state == Open && code == DeathCode && death < 0) death = i;
+        if (state == Open && code >= 0 && code < DeathCode && open < 0) open = i;
+        if (state == Visited && code >= 0 && code < DeathCode) visited[visitedCount++] = i;
+      }
+      const int lives = timing_.Lives.load();
+      if (death >= 0 || open >= 0) {
+        Type({Steps[death >= 0 ? death : open]});
+        WaitIdle();
+        if (death >= 0 && lives <= 1) {
+          SendAndWaitArrival({"Return"});
+          return;
+        }
+        Type({"Return"});
+      } else if (visitedCount > 0) {
+        Type({Steps[visited[wander_() % static_cast<unsigned>(visitedCount)]]});
+      } else {
+        return;  // walled in: nothing to step onto
+      }
+    }
+  }
+  // Sends a key and returns once the game has it: until then the game may still look idle.
+  void SendAndWaitArrival(const Press& press) {
+    WaitIdle();
+    timing_.KeyArrived.store(0);
+    keys_.Send(press);
+    const double limit = MonotonicNow() + 5;
+    while (timing_.KeyArrived.load() == 0 && MonotonicNow() < limit)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    timing_.KeySent.store(0);
+  }
+  // After a key: true when the game next waits for a key, false when it sleeps through a tune first.
+  bool WaitsForKeyBeforeTune() {
+    const double limit = MonotonicNow() + 20;
+    while (MonotonicNow() < limit) {
+      if (timing_.TuneWaitEndsAt.load() > 0) return false;
+      if (timing_.Idle.load()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  // After the last life is lost: the name entry comes first when the game scored.
+  bool AtNameEntry() { return WaitsForKeyBeforeTune(); }
+  void TypeName() {
+    for (const char* key : {"b", "e", "n", "c", "h"}) Type({key, true});
+    SendAndWaitArrival({"Return"});
+  }
+  // The "Play again?" prompt of a lost game takes no key until the game's tune has ended.
+  void MeasureTuneWait() {
+    if (!WaitsForKeyBeforeTune()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      const double left = timing_.TuneWaitEndsAt.load() - MonotonicNow() - 0.3;
+      if (left > 1) MeasureCpu("lost game: waiting for its tune to end", std::min(idleSeconds_, left));
+    }
+    MeasureIdle("after a lost game (Play again?)");
   }
 
   TimingBackend& timing_;
   Keyboard keys_;
-  double idleSeconds_;
+  double idleSeconds_, bareIdlePercent_;
+  std::minstd_rand wander_{12345};
+  bool nameEntryMeasured_ = false;
   std::vector<double> moves_, layerChanges_, reveals_;
   std::vector<std::pair<std::string, double>> idle_;
   int revealsAsked_ = 0, revealsAsAsked_ = 0, layers_ = 0;
@@ -327,7 +503,7 @@ void WriteScoreFixture() {
   ResetProgramState();
 }
 
-int RunSession(double idleSeconds) {
+int RunSession(double idleSeconds, double bareIdlePercent) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("korvel-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
@@ -336,7 +512,7 @@ int RunSession(double idleSeconds) {
   SdlBackend backend{SdlOptions{}};
   TimingBackend timing(backend);
   SetBackend(&timing);
-  Player player(timing, idleSeconds);
+  Player player(timing, idleSeconds, bareIdlePercent);
   std::thread driver([&] { player.Run(); });
   try {
     RunProgram();
@@ -380,21 +556,6 @@ int RunSession(double idleSeconds) {
   _exit(1);
 }
 
-[[noreturn]] void BareWindowChild(double startedAt) {
-  // The software renderer on a plain window: no OpenGL is loaded for the window surface either.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Init(SDL_INIT_VIDEO);
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 170, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
-  std::printf("%.3f %ld\n", (MonotonicNow() - startedAt) * 1000, std::atol(StatusField("VmRSS").c_str()));
-  std::fflush(stdout);
-  _exit(0);
-}
-
 // Runs this program again as a child in the given mode and reads its line.
 std::string RunChild(const char* self, const char* mode) {
   int pipeEnds[2];
@@ -426,37 +587,176 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void MeasureStart(const char* self, int runs) {
-  std::printf("start to first frame shown (ms from before fork and exec), %d runs each:\n", runs);
-  for (const auto& [mode, what] : {std::pair{"--first-frame", "KORVEL: title screen shown"},
-                                   std::pair{"--bare-window", "bare SDL2 window, software renderer"}}) {
-    std::vector<double> fields[6];
-    for (int i = 0; i < runs; ++i) {
-      // The display server is given time to forget the run before, as between two starts by a player.
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      const std::string line = RunChild(self, mode);
-      double value[6] = {};
-      const int got = std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf %lf", &value[0], &value[1], &value[2],
-                                  &value[3], &value[4], &value[5]);
-      for (int f = 0; f < got; ++f) fields[f].push_back(value[f]);
-    }
-    PrintSpread(what, fields[0], "ms");
-    std::printf("  %-44s resident then %.0f kB\n", "", Median(fields[1]));
-    if (!fields[5].empty()) {
-      std::printf(
-          "  %-44s median: main at %.1f, backend with audio at %.1f, window asked at %.1f, open at %.1f\n",
-          "", Median(fields[2]), Median(fields[3]), Median(fields[4]), Median(fields[5]));
-    }
+// A program started with fork and exec in a folder of its own, its output on a pipe or nowhere.
+struct Child {
+  pid_t Pid = -1;
+  int Output = -1;
+};
+
+Child StartChild(const std::string& program, bool readOutput) {
+  int pipeEnds[2] = {-1, -1};
+  if (readOutput && pipe(pipeEnds) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int output = readOutput ? pipeEnds[1] : open("/dev/null", O_WRONLY);
+    dup2(output, STDOUT_FILENO);
+    dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+    if (readOutput) close(pipeEnds[0]);
+    const std::string folder = "/tmp/korvel-bench-child-" + std::to_string(getpid());
+    mkdir(folder.c_str(), 0700);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
   }
+  if (readOutput) close(pipeEnds[1]);
+  return {pid, readOutput ? pipeEnds[0] : -1};
+}
+
+std::string ReadLine(int from) {
+  std::string line;
+  char character = 0;
+  while (read(from, &character, 1) == 1 && character != '\n') line += character;
+  return line;
+}
+
+// Milliseconds from asking the window to close to the process reaped; -1 when it was still there after
+// 5 s (it is killed then).
+double CloseAndWait(const Child& child, unsigned long window) {
+  const double askedAt = MonotonicNow();
+  AskXWindowToClose(window);
+  int status = 0;
+  while (waitpid(child.Pid, &status, WNOHANG) == 0) {
+    if (MonotonicNow() - askedAt > 5) {
+      kill(child.Pid, SIGKILL);
+      waitpid(child.Pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  const double gone = (MonotonicNow() - askedAt) * 1000;
+  if (child.Output >= 0) close(child.Output);
+  std::error_code error;
+  std::filesystem::remove_all("/tmp/korvel-bench-child-" + std::to_string(child.Pid), error);
+  return gone;
+}
+
+// The bare window: started, its first frame awaited, left alone for `idleSeconds` (0: half a second,
+// as a player looks before closing), then closed.
+struct BareRun {
+  double FirstFrameMs = -1, CloseMs = -1, IdlePercent = -1;
+  double MainMs = -1, InitMs = -1, OpenMs = -1;  // when main ran, SDL stood, the window was open
+  long ResidentKb = 0;
+};
+
+BareRun RunBareWindow(const std::string& program, double idleSeconds) {
+  BareRun run;
+  const double startedAt = MonotonicNow();
+  const Child child = StartChild(program, true);
+  if (child.Pid < 0) return run;
+  double frameAt = 0, mainAt = 0, initAt = 0, openAt = 0;
+  unsigned long window = 0;
+  if (std::sscanf(ReadLine(child.Output).c_str(), "frame %lf %lu main %lf init %lf open %lf", &frameAt,
+                  &window, &mainAt, &initAt, &openAt) == 5) {
+    run.FirstFrameMs = (frameAt - startedAt) * 1000;
+    run.MainMs = (mainAt - startedAt) * 1000;
+    run.InitMs = (initAt - startedAt) * 1000;
+    run.OpenMs = (openAt - startedAt) * 1000;
+  }
+  run.ResidentKb = std::atol(StatusField("VmRSS", std::to_string(child.Pid)).c_str());
+  if (idleSeconds > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double cpuBefore = ProcessCpuSecondsOf(child.Pid), wallBefore = MonotonicNow();
+    std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
+    run.IdlePercent = 100 * (ProcessCpuSecondsOf(child.Pid) - cpuBefore) / (MonotonicNow() - wallBefore);
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  run.CloseMs = CloseAndWait(child, window);
+  return run;
+}
+
+// The desktop game itself, closed at its title screen a second after its window appeared.
+double CloseGameAtTitle(const std::string& program) {
+  const Child child = StartChild(program, false);
+  if (child.Pid < 0) return -1;
+  unsigned long window = 0;
+  for (int i = 0; i < 2000 && window == 0; ++i) {
+    window = XWindowOfProcess(child.Pid);
+    if (window == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  return CloseAndWait(child, window);
+}
+
+std::vector<double> Samples(const std::vector<double>& values) {
+  std::vector<double> kept;
+  for (const double value : values)
+    if (value >= 0) kept.push_back(value);
+  return kept;
+}
+
+// Start and close, the game's runs and the bare window's taking turns; returns the bare window's idle
+// CPU, measured once over `idleSeconds`.
+double MeasureStartAndClose(const char* self, int runs, double idleSeconds) {
+  const std::filesystem::path folder = std::filesystem::path(self).parent_path();
+  const std::string bare = folder / "korvel-bare-window", game = folder / "korvel";
+  std::vector<double> gameFrames, gameCloses, bareFrames, bareCloses, phases[4], barePhases[3], gameResident,
+      bareResident;
+  for (int i = 0; i < runs; ++i) {
+    // The display server is given time to forget the run before, as between two starts by a player.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string line = RunChild(self, "--first-frame");
+    double value[6] = {};
+    if (std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf %lf", &value[0], &value[1], &value[2], &value[3],
+                    &value[4], &value[5]) == 6) {
+      gameFrames.push_back(value[0]);
+      gameResident.push_back(value[1]);
+      for (int f = 0; f < 4; ++f) phases[f].push_back(value[f + 2]);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const BareRun run = RunBareWindow(bare, 0);
+    bareFrames.push_back(run.FirstFrameMs);
+    barePhases[0].push_back(run.MainMs);
+    barePhases[1].push_back(run.InitMs);
+    barePhases[2].push_back(run.OpenMs);
+    bareCloses.push_back(run.CloseMs);
+    bareResident.push_back(static_cast<double>(run.ResidentKb));
+    gameCloses.push_back(CloseGameAtTitle(game));
+  }
+  const BareRun idle = RunBareWindow(bare, idleSeconds);
+
+  std::printf("start to first frame shown (ms from before fork and exec), %d runs each:\n", runs);
+  PrintSpread("KORVEL: title screen shown", gameFrames, "ms");
+  std::printf("  %-44s resident then %.0f kB\n", "", Median(gameResident));
+  std::printf(
+      "  %-44s median: main at %.1f, backend with audio at %.1f, window asked at %.1f, open at %.1f\n", "",
+      Median(phases[0]), Median(phases[1]), Median(phases[2]), Median(phases[3]));
+  PrintSpread("bare SDL2 window (korvel-bare-window)", Samples(bareFrames), "ms");
+  std::printf("  %-44s resident then %.0f kB\n", "", Median(bareResident));
+  std::printf("  %-44s median: main at %.1f, SDL video up at %.1f, window and renderer open at %.1f\n", "",
+              Median(Samples(barePhases[0])), Median(Samples(barePhases[1])), Median(Samples(barePhases[2])));
+  const double frameRatio = Median(gameFrames) / Median(Samples(bareFrames));
+  std::printf("  %-44s %.2f x the bare window (limit %.1f x): %s\n", "KORVEL against the bare window",
+              frameRatio, FirstFrameLimitRatio, frameRatio <= FirstFrameLimitRatio ? "within" : "OVER");
+
+  std::printf(
+      "window close to the process gone (ms from the close request to the process reaped), %d runs each:\n",
+      runs);
+  PrintSpread("KORVEL at the title screen", Samples(gameCloses), "ms");
+  PrintSpread("bare SDL2 window", Samples(bareCloses), "ms");
+  const double gameClose = Median(Samples(gameCloses));
+  std::printf("  %-44s %.2f x the bare window (limit %.0f ms): %s\n", "KORVEL against the bare window",
+              gameClose / Median(Samples(bareCloses)), CloseLimitMs,
+              gameClose <= CloseLimitMs ? "within" : "OVER");
+  return idle.IdlePercent;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--first-frame") == 0) FirstFrameChild(std::atof(argv[2]));
-  if (argc == 3 && std::strcmp(argv[1], "--bare-window") == 0) BareWindowChild(std::atof(argv[2]));
   int runs = 10;
-  double idleSeconds = 5;
+  double idleSeconds = 10;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--idle-seconds") == 0) idleSeconds = std::max(0.5, std::atof(argv[i + 1]));
@@ -469,6 +769,6 @@ int main(int argc, char** argv) {
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   if (length <= 0) return 2;
   self[length] = '\0';
-  MeasureStart(self, runs);
-  return RunSession(idleSeconds);
+  const double bareIdlePercent = MeasureStartAndClose(self, runs, idleSeconds);
+  return RunSession(idleSeconds, bareIdlePercent);
 }

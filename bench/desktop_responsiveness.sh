@@ -1,6 +1,7 @@
 #!/bin/bash
-# The desktop game's responsiveness figures under a virtual X display with the software renderer.
-# Usage: desktop_responsiveness.sh BUILD_DIR [--runs N] [--idle-seconds S]
+# The desktop game's responsiveness figures under a virtual X display with the software renderer, each
+# beside the bare SDL2 window's (BUILD_DIR/korvel-bare-window) from the same run.
+# Usage: desktop_responsiveness.sh BUILD_DIR [--runs N] [--idle-seconds S]   (S defaults to 10)
 #   SDL_AUDIODRIVER defaults to dummy: a sound device that plays in real time without a sound card.
 set -u
 build=$(realpath "$1")

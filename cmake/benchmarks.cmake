@@ -12,7 +12,8 @@ target_link_libraries(maze_soak PRIVATE korvel_game)
 
 # The desktop game's responsiveness on a real display; XTest presses keys through the X server as a
 # keyboard does (without it the presses go into SDL's queue).
-add_executable(desktop_responsiveness bench/desktop_responsiveness.cpp bench/desktop_support/x_keys.cpp)
+add_executable(desktop_responsiveness bench/desktop_responsiveness.cpp bench/desktop_support/x_keys.cpp
+                                      bench/desktop_support/x_windows.cpp)
 target_include_directories(desktop_responsiveness PRIVATE bench)
 target_link_libraries(desktop_responsiveness PRIVATE korvel_game korvel_sdl)
 find_package(PkgConfig REQUIRED)
@@ -21,3 +22,9 @@ if(KORVEL_XTEST_FOUND)
   target_link_libraries(desktop_responsiveness PRIVATE PkgConfig::KORVEL_XTEST)
   target_compile_definitions(desktop_responsiveness PRIVATE KORVEL_HAVE_XTEST)
 endif()
+
+# The bare SDL2 window the desktop figures are measured beside: SDL and nothing else, the least any
+# SDL program costs. The bench starts both programs from the build folder.
+add_executable(korvel-bare-window bench/bare_window/bare_sdl_window.cpp)
+target_link_libraries(korvel-bare-window PRIVATE PkgConfig::SDL2)
+add_dependencies(desktop_responsiveness korvel-bare-window korvel)

@@ -129,7 +129,7 @@ def check_graph(top, faults):
 
 
 def check_machine_calls(top, faults):
-    sdl_homes = ("src/platform/backends/sdl/", "tests/platform/backends/sdl/", "bench/desktop_")
+    sdl_homes = ("src/platform/backends/sdl/", "tests/platform/backends/sdl/", "bench/desktop_", "bench/bare_window/")
     for path in source_files(top, ("src", "tools", "tests", "bench", "fuzz")):
         text = open(os.path.join(top, path), encoding="utf-8").read()
         for kind, name in INCLUDE.findall(text):
