@@ -14,4 +14,4 @@ command -v node >/dev/null 2>&1 || skip "node is not installed"
 [ -x "$chromium" ] || skip "no Chromium at $chromium"
 [ -d "$web/node_modules/playwright-core" ] || skip "playwright-core is not installed (npm ci in web/)"
 KORVEL_PAGE_DIR=$(realpath "$page") KORVEL_HEADLESS=$(realpath "$headless") KORVEL_CHROMIUM=$chromium \
-  exec node --test --test-reporter=spec "$checks"
+  exec node --test --test-reporter=tap "$checks"
