@@ -38,9 +38,10 @@ constexpr double SynthTailSeconds = 0.05;
 // A key wait has nothing to do before the player's next input; it comes back this often only because
 // SDL keeps the screen saver away with a nudge every 30 s, which it gives when events are read.
 constexpr double KeyWaitSeconds = 15.0;
-// The drivers that call the audio callback on SDL's own audio thread, which may sleep in it while there
-// is nothing to play: the card plays out the silence it was given and then simply waits for more.
-constexpr std::string_view DriversWithOwnAudioThread[] = {"pulseaudio", "alsa", "disk", "dummy"};
+// The drivers whose audio thread may sleep in the callback while there is nothing to play: the sound
+// server plays out the silence it was given and then simply waits for more. Not PipeWire, which calls
+// the callback on its own thread, nor plain ALSA, which reports every such pause on the terminal.
+constexpr std::string_view DriversThatMayWait[] = {"pulseaudio", "disk", "dummy"};
 
 bool SynthIdle(const SpeakerSynth& synth, double lastNoteEnd) {
   return synth.Notes.empty() && !synth.InNote && synth.Level == 0 &&
@@ -158,9 +159,8 @@ bool SdlBackend::TryOpenAudio() {
     StartSynth(synth_, obtained.freq, MonotonicSeconds());
     lastNoteEnd_ = MonotonicSeconds();
     audioThreadMayWait_ =
-        driver != nullptr &&
-        std::find(std::begin(DriversWithOwnAudioThread), std::end(DriversWithOwnAudioThread),
-                  std::string_view(driver)) != std::end(DriversWithOwnAudioThread);
+        driver != nullptr && std::find(std::begin(DriversThatMayWait), std::end(DriversThatMayWait),
+                                       std::string_view(driver)) != std::end(DriversThatMayWait);
   }
   SDL_PauseAudioDevice(audioDevice_, 0);
   return true;

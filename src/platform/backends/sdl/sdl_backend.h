@@ -102,6 +102,6 @@ class SdlBackend final : public Backend {
   SpeakerSynth synth_{};
   double lastNoteEnd_ = 0;
   bool synthIdle_ = false;           // silent since the last tune: the next one restarts the timeline
-  bool audioThreadMayWait_ = false;  // the driver runs the callback on SDL's own audio thread
+  bool audioThreadMayWait_ = false;  // the callback may sleep while nothing plays
   bool audioReleased_ = false;       // the callback may no longer wait for a tune
 };
