@@ -3,9 +3,9 @@
 # at each kind of prompt, reached by keys as a player types them, then resident memory (now and peak)
 # and threads. Not a test: it prints figures to compare between builds.
 # Usage: desktop_measure.sh PROGRAM [SECONDS]   (PROGRAM: korvel, or korvel-desktop-probe)
-#   The game is measured at every kind of prompt, in two runs: one with a full score table (no name is
-#   asked, so a lost game waits for its dirge before "Play again?") and one with none (the name is asked
-#   while the dirge plays). The probe is measured at its key wait only.
+#   The game is measured at every kind of prompt, with a full score table so that a lost game asks no
+#   name and waits for its dirge before "Play again?"; the name prompt is the probe's, when it lies
+#   beside the game. The probe itself is measured at its key wait.
 set -u
 program=$(realpath "$1")
 seconds=${2:-10}
@@ -21,10 +21,12 @@ trap 'kill $program_pid $xvfb_pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"'
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
 export DISPLAY=":$number" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-# start DIR: the program in DIR at 640 x 480, its window focused and its first prompt settled.
+# start DIR [ARGS...]: the program in DIR at 640 x 480, its window focused and its first prompt settled.
 start() {
-  mkdir -p "$1"
-  (cd "$1" && exec "$program" --scale 1 >/dev/null 2>&1) &
+  local dir=$1
+  shift
+  mkdir -p "$dir"
+  (cd "$dir" && exec "$program" --scale 1 "$@" >/dev/null 2>&1) &
   program_pid=$!
   window=
   for _ in $(seq 100); do
@@ -65,16 +67,16 @@ shown() {
   [ "$(import -window "$window" png:- 2>/dev/null | convert - -crop 168x15+472+"$top" +repage \
     -fill black +opaque "$2" -format '%[fx:maxima]' info: 2>/dev/null)" != 0 ]
 }
-# lose: steps down the board until the game is lost: "Play again?" (row 24, magenta) or the name
-# prompt (row 23, white) shows.
+# lose: steps down the board until the game ends, mostly lost: "Play again?" (row 24, magenta) or
+# the name prompt (row 23, white) shows.
 lose() {
   local step
-  for step in $(seq 30); do
+  for step in $(seq 40); do
     keys $([ $((step % 2)) = 1 ] && echo Right || echo Down) Return
     sleep 0.1
     if shown 24 '#FF55FF' || shown 23 '#FFFFFF'; then return 0; fi
   done
-  echo "  (the game was not lost in 30 steps)"
+  echo "  (the game did not end in 40 steps)"
   return 1
 }
 
@@ -83,6 +85,7 @@ echo "CPU of the whole process over $seconds s at each prompt:"
 if [ "$(basename "$program")" != korvel ]; then
   start "$work/probe"
   measure "key wait"
+  grep -E '^(VmRSS|VmHWM|Threads)' "/proc/$program_pid/status" | sed 's/^/  /'
 else
   # A full table of better games: a lost game asks no name.
   mkdir -p "$work/full"
@@ -126,16 +129,15 @@ else
     measure "lost game: the dirge plays before \"Play again?\""
     measure "after the game (Play again?)"
   fi
-  grep -E '^(VmRSS|VmHWM|Threads)' "/proc/$program_pid/status" | sed 's/^/  /'
+  memory=$(grep -E '^(VmRSS|VmHWM|Threads)' "/proc/$program_pid/status" | sed 's/^/  /')
   stop
-  # No score file: the name is asked while the dirge plays.
-  start "$work/empty"
-  keys space space space 6
-  settle
-  if lose; then
-    sleep 0.2
-    measure "name entry, the dirge playing in the background"
-    measure "name entry"
+  # The name prompt after a won game, as the probe beside the game shows it.
+  probe=$(dirname "$program")/korvel-desktop-probe
+  if [ -x "$probe" ]; then
+    program=$probe
+    start "$work/name" --name-entry
+    measure "name entry (the probe's won game)"
   fi
+  echo "the game's memory and threads at the end:"
+  echo "$memory"
 fi
-grep -E '^(VmRSS|VmHWM|Threads)' "/proc/$program_pid/status" | sed 's/^/  /'

@@ -1,5 +1,6 @@
 // The desktop backend. The window uses SDL's software renderer on a plain window (no OpenGL context,
-// no window re-created for one), which is ample for a 640 x 350 picture and keeps the game small.
+// no window re-created for one), which is ample for a 640 x 350 picture and keeps the game small; the
+// picture is scaled straight into the window's pixels, where that renderer draws too.
 #include "platform/backends/sdl/sdl_backend.h"
 
 #include <fcntl.h>
@@ -37,9 +38,10 @@ constexpr double SynthTailSeconds = 0.05;
 // A key wait has nothing to do before the player's next input; it comes back this often only because
 // SDL keeps the screen saver away with a nudge every 30 s, which it gives when events are read.
 constexpr double KeyWaitSeconds = 15.0;
-// The drivers that call the audio callback on SDL's own audio thread, which may sleep in it while there
-// is nothing to play: the card plays out the silence it was given and then simply waits for more.
-constexpr std::string_view DriversWithOwnAudioThread[] = {"pulseaudio", "alsa", "disk", "dummy"};
+// The drivers whose audio thread may sleep in the callback while there is nothing to play: the sound
+// server plays out the silence it was given and then simply waits for more. Not PipeWire, which calls
+// the callback on its own thread, nor plain ALSA, which reports every such pause on the terminal.
+constexpr std::string_view DriversThatMayWait[] = {"pulseaudio", "disk", "dummy"};
 
 bool SynthIdle(const SpeakerSynth& synth, double lastNoteEnd) {
   return synth.Notes.empty() && !synth.InNote && synth.Level == 0 &&
@@ -157,9 +159,8 @@ bool SdlBackend::TryOpenAudio() {
     StartSynth(synth_, obtained.freq, MonotonicSeconds());
     lastNoteEnd_ = MonotonicSeconds();
     audioThreadMayWait_ =
-        driver != nullptr &&
-        std::find(std::begin(DriversWithOwnAudioThread), std::end(DriversWithOwnAudioThread),
-                  std::string_view(driver)) != std::end(DriversWithOwnAudioThread);
+        driver != nullptr && std::find(std::begin(DriversThatMayWait), std::end(DriversThatMayWait),
+                                       std::string_view(driver)) != std::end(DriversThatMayWait);
   }
   SDL_PauseAudioDevice(audioDevice_, 0);
   return true;
@@ -263,6 +264,9 @@ bool SdlBackend::OpenGraphics() {
   window_ =
       SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  SDL_RendererInfo info{};
+  windowPixels_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                  std::string_view(info.name) == "software";
   if (window_ != nullptr && renderer_ == nullptr) {
     // A display without a plain framebuffer for windows: take whatever renderer it has. The window is
     // still hidden, so a re-created one never shows.
@@ -357,10 +361,12 @@ void SdlBackend::CloseWindow() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
-  textureRect_ = {0, 0, 0, 0};
+  windowPixels_ = false;
+  textureWidth_ = textureHeight_ = 0;
+  sampledRect_ = {0, 0, 0, 0};
 }
 
-const std::uint8_t (&SdlBackend::PictureShown(std::uint8_t& colorZero))[ScreenHeight][ScreenWidth] {
+const SdlBackend::Picture& SdlBackend::PictureShown(std::uint8_t& colorZero) {
   if (Screen.Mode == GraphicsMode) {
     colorZero = Screen.ColorZeroShownAs;
     return Screen.Pages[0];
@@ -383,35 +389,70 @@ void SdlBackend::Present() {
 
 void SdlBackend::ShowFrame() {
   if (renderer_ == nullptr) return;
+  std::uint8_t colorZero = 0;
+  const auto& picture = PictureShown(colorZero);
+  if (!ShowInWindowPixels(picture, colorZero) && !ShowThroughTexture(picture, colorZero)) return;
+  std::memcpy(shownPage_, picture, sizeof shownPage_);
+  shownColorZero_ = colorZero;
+  framePending_ = false;
+}
+
+void SdlBackend::SampleFor(const DrawingRect& rect) {
+  if (rect.Width == sampledRect_.Width && rect.Height == sampledRect_.Height) return;
+  columns_ = SampleAxis(ScreenWidth, rect.Width);
+  rows_ = SampleAxis(ScreenHeight, rect.Height);
+  sampledRect_ = rect;
+}
+
+bool SdlBackend::ShowInWindowPixels(const Picture& picture, std::uint8_t colorZero) {
+  // The software renderer draws into the window's own pixels; the picture is scaled straight into them,
+  // which spares a texture of the window's size and a copy of it for every frame.
+  if (!windowPixels_) return false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return false;
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+  const DrawingRect rect = FitDrawingRect(surface->w, surface->h);
+  if (rect.Width <= 0 || rect.Height <= 0) return false;
+  SampleFor(rect);
+  // Bars beside or above the picture are black.
+  if (rect.Width != surface->w || rect.Height != surface->h)
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const int pitch = surface->pitch / static_cast<int>(sizeof(std::uint32_t));
+  ScalePicture(
+      picture, colorZero, columns_, rows_,
+      static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(rect.Y) * pitch + rect.X,
+      pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return SDL_UpdateWindowSurface(window_) == 0;
+}
+
+bool SdlBackend::ShowThroughTexture(const Picture& picture, std::uint8_t colorZero) {
   int outputWidth = 0;
   int outputHeight = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) return;
+  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) return false;
   const DrawingRect rect = FitDrawingRect(outputWidth, outputHeight);
-  if (rect.Width <= 0 || rect.Height <= 0) return;
-  if (texture_ == nullptr || rect.Width != textureRect_.Width || rect.Height != textureRect_.Height) {
+  if (rect.Width <= 0 || rect.Height <= 0) return false;
+  if (texture_ == nullptr || rect.Width != textureWidth_ || rect.Height != textureHeight_) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     // The window's own 32-bit layout makes the copy a plain one; 0xFFRRGGBB suits either.
     Uint32 format = SDL_GetWindowPixelFormat(window_);
     if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
       format = SDL_PIXELFORMAT_ARGB8888;
     texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, rect.Width, rect.Height);
-    if (texture_ == nullptr) return;
+    if (texture_ == nullptr) return false;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    columns_ = SampleAxis(ScreenWidth, rect.Width);
-    rows_ = SampleAxis(ScreenHeight, rect.Height);
+    textureWidth_ = rect.Width;
+    textureHeight_ = rect.Height;
   }
-  textureRect_ = rect;
+  SampleFor(rect);
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  std::uint8_t colorZero = 0;
-  const auto& picture = PictureShown(colorZero);
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
   ScalePicture(picture, colorZero, columns_, rows_, static_cast<std::uint32_t*>(pixels),
                pitch / static_cast<int>(sizeof(std::uint32_t)));
   SDL_UnlockTexture(texture_);
-  std::memcpy(shownPage_, picture, sizeof shownPage_);
-  shownColorZero_ = colorZero;
-  framePending_ = false;
   // Bars beside or above the picture are black; a picture that fills the window covers it all.
   if (rect.Width != outputWidth || rect.Height != outputHeight) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -420,6 +461,7 @@ void SdlBackend::ShowFrame() {
   const SDL_Rect target{rect.X, rect.Y, rect.Width, rect.Height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
+  return true;
 }
 
 void SdlBackend::ShowTitle(std::string_view title) {

@@ -56,9 +56,14 @@ class SdlBackend final : public Backend {
   bool TryOpenAudio();
   void ReleaseAudioThread();
   void CloseAudio();
+  using Picture = std::uint8_t[ScreenHeight][ScreenWidth];
   void ShowFrame();
+  bool ShowInWindowPixels(const Picture& picture, std::uint8_t colorZero);
+  bool ShowThroughTexture(const Picture& picture, std::uint8_t colorZero);
+  // The scaler's samples for a drawing rectangle of this size.
+  void SampleFor(const DrawingRect& rect);
   // What the window shows: page 0 in the graphics mode, the text screen painted in the text mode.
-  const std::uint8_t (&PictureShown(std::uint8_t& colorZero))[ScreenHeight][ScreenWidth];
+  const Picture& PictureShown(std::uint8_t& colorZero);
   void SetWindowIcon();
   void SetWindowTitle();
   void FitFrameIntoDesktop(const SDL_Rect& usable);
@@ -74,8 +79,10 @@ class SdlBackend final : public Backend {
   std::chrono::steady_clock::time_point clockStart_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  DrawingRect textureRect_{0, 0, 0, 0};
+  SDL_Texture* texture_ = nullptr;  // only where the renderer does not draw into the window's pixels
+  int textureWidth_ = 0, textureHeight_ = 0;
+  bool windowPixels_ = false;  // the software renderer: the picture goes straight into the window's pixels
+  DrawingRect sampledRect_{0, 0, 0, 0};
   AxisSamples columns_, rows_;
   bool fullScreen_ = false;
   std::string title_ = "KORVEL";
@@ -95,6 +102,6 @@ class SdlBackend final : public Backend {
   SpeakerSynth synth_{};
   double lastNoteEnd_ = 0;
   bool synthIdle_ = false;           // silent since the last tune: the next one restarts the timeline
-  bool audioThreadMayWait_ = false;  // the driver runs the callback on SDL's own audio thread
+  bool audioThreadMayWait_ = false;  // the callback may sleep while nothing plays
   bool audioReleased_ = false;       // the callback may no longer wait for a tune
 };
