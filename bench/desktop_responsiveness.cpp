@@ -100,11 +100,25 @@ class TimingBackend final : public Backend {
     inner_.Present();
     if (Screen.Mode != GraphicsMode) return;
     const double now = MonotonicNow();
-    if (FirstFrame.load() == 0) FirstFrame.store(now);
+    if (FirstFrame.load() == 0) {
+      FirstFrame.store(now);
+      if (OnFirstFrame) OnFirstFrame();
+    }
     if (KeyArrived.load() > 0 && FrameShown.load() == 0) FrameShown.store(now);
   }
   void CollectInput(bool waiting, double maxSeconds) override {
-    if (waiting && WaitingKeys() == 0) {
+    if (waiting) NoteWaiting();
+    inner_.CollectInput(waiting, maxSeconds);
+    NoteInput();
+  }
+  // The key wait as the desktop backend does it, blocking until input.
+  void WaitForInput() override {
+    NoteWaiting();
+    inner_.WaitForInput();
+    NoteInput();
+  }
+  void NoteWaiting() {
+    if (WaitingKeys() == 0) {
       // Read here, on the game's thread, for the player's thread to choose its next key by.
       Layer.store(GameState.CurrentLayer);
       DeepestLayer.store(GameState.DeepestLayer);
@@ -121,7 +135,8 @@ class TimingBackend final : public Backend {
       TuneEndsAt.store(MonotonicNow() + std::max(0.0, Speaker.QueueEndSeconds - inner_.MonotonicSeconds()));
       Idle.store(true);
     }
-    inner_.CollectInput(waiting, maxSeconds);
+  }
+  void NoteInput() {
     if (WaitingKeys() > 0) {
       Idle.store(false);
       if (KeySent.load() > 0 && KeyArrived.load() == 0) KeyArrived.store(MonotonicNow());
@@ -142,7 +157,8 @@ class TimingBackend final : public Backend {
   void ShowTitle(std::string_view title) override { inner_.ShowTitle(title); }
 
   std::atomic<double> FirstFrame{0}, OpenStarted{0}, OpenEnded{0};
-  std::atomic<bool> Idle{false};  // blocked for a key with none queued
+  std::function<void()> OnFirstFrame;  // on the game's thread, right after the first frame
+  std::atomic<bool> Idle{false};       // blocked for a key with none queued
   std::atomic<double> KeySent{0}, KeyArrived{0}, FrameShown{0};
   std::atomic<unsigned long> XWindow{0};
   std::atomic<int> Layer{0}, DeepestLayer{0}, RevealMode{0}, Lives{0}, CursorRow{0}, CursorColumn{0};
@@ -538,8 +554,9 @@ int RunSession(double idleSeconds, double bareIdlePercent) {
   const double backendAt = MonotonicNow();
   TimingBackend timing(backend);
   SetBackend(&timing);
-  std::thread watch([&] {
-    while (timing.FirstFrame.load() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  // Told on the game's own thread: a second thread in the process, even an idle one, slows SDL's start
+  // on X11 by milliseconds, and the bare window has none.
+  timing.OnFirstFrame = [&] {
     // First frame, resident memory, then when main ran, the backend stood and the window was asked for
     // and open, all in ms from the start.
     std::printf("%.3f %ld %.3f %.3f %.3f %.3f\n", (timing.FirstFrame.load() - startedAt) * 1000,
@@ -548,7 +565,7 @@ int RunSession(double idleSeconds, double bareIdlePercent) {
                 (timing.OpenEnded.load() - startedAt) * 1000);
     std::fflush(stdout);
     _exit(0);
-  });
+  };
   try {
     RunProgram();
   } catch (const ProgramEnded&) {

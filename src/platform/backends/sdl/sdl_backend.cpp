@@ -28,7 +28,9 @@
 namespace {
 
 constexpr int AudioSampleRate = 48000;
-constexpr int AudioBufferSamples = 2048;
+// 85 ms a buffer: while a tune plays the audio thread wakes 12 times a second. A tune after a silence
+// still starts at once, as the thread waits for it in the callback with the card's queue run dry.
+constexpr int AudioBufferSamples = 4096;
 // The frame a window manager commonly draws around a window (borders and title bar), allowed for before
 // it can tell its own.
 constexpr int FrameAllowanceWidth = 40;
@@ -99,8 +101,8 @@ SdlBackend::SdlBackend(const SdlOptions& options)
     hangup.sa_flags = SA_RESTART;
     ::sigaction(SIGHUP, &hangup, nullptr);
   }
-  // The sound device opens when sound is first needed, once the first frame is up: opening it costs
-  // the start-up as much again as the window, and a sound server may take longer still.
+  // The sound device opens when sound is first needed, once the first frame is up: its thread would
+  // slow the window's own start, and a sound server may take a while to answer.
   audioWanted_ = !options_.Mute;
 }
 
@@ -188,15 +190,10 @@ void SDLCALL SdlBackend::FillAudio(void* self, Uint8* stream, int length) {
   auto& backend = *static_cast<SdlBackend*>(self);
   SpeakerSynth& synth = backend.synth_;
   std::unique_lock<std::mutex> lock(backend.audioMutex_);
-  if (!backend.synthIdle_ && SynthIdle(synth, backend.lastNoteEnd_)) {
-    // The first buffer of the silence is handed over whole, so the card ends on silence.
+  if (backend.synthIdle_ || SynthIdle(synth, backend.lastNoteEnd_)) {
     backend.synthIdle_ = true;
-    std::memset(stream, 0, static_cast<std::size_t>(length));
-    return;
-  }
-  if (backend.synthIdle_) {
-    // Rather than hand the card silence a hundred times a second, the audio thread sleeps here until
-    // a tune comes, and plays it at once.
+    // The last tune has rung out to silence. Rather than hand the card more of it, the audio thread
+    // sleeps here until a tune comes, and plays it at once.
     if (backend.audioThreadMayWait_) {
       backend.audioWake_.wait(lock, [&backend] { return !backend.synthIdle_ || backend.audioReleased_; });
     }
