@@ -43,12 +43,6 @@
 
 namespace {
 
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // A line of /proc/PID/status (this process's without one), such as "VmRSS", as its value text.
 std::string StatusField(const std::string& name, const std::string& pid = "self") {
   std::ifstream status("/proc/" + pid + "/status");
@@ -64,23 +58,40 @@ std::string StatusField(const std::string& name, const std::string& pid = "self"
 
 // The limits the figures are held against.
 constexpr double IdleLimitPercent = 0.15;  // of one core at any prompt
-constexpr double IdleLimitRatio = 1.5;     // of the bare window's idle
+constexpr double IdleLimitRatio = 1.5;     // of the bare window's idle, silent or playing sound
 constexpr double FirstFrameLimitRatio = 1.1;
 constexpr double CloseLimitMs = 100;
 
-// CPU time of another process, all its threads, in seconds: from the scheduler's own count, which is
-// exact where the tick counts of /proc/PID/stat would round a quiet process's 10 s to nothing.
-double ProcessCpuSecondsOf(pid_t pid) {
-  double total = 0;
+// What a process's threads have used of the cores: seconds on a core and the times they were put on
+// one (each wake-up is one), from the scheduler's own counts, which are exact where the tick counts of
+// /proc/PID/stat would round a quiet process's 10 s to nothing.
+struct CpuUse {
+  double Seconds = 0;
+  long Runs = 0;
+};
+
+// `pid` "self" for this process; the thread `leftOut` (the bench's own player) is not counted.
+CpuUse ThreadsCpu(const std::string& pid, long leftOut = 0) {
+  CpuUse use;
   std::error_code error;
-  for (const auto& task :
-       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + pid + "/task", error)) {
+    if (task.path().filename() == std::to_string(leftOut)) continue;
     std::ifstream schedstat(task.path() / "schedstat");
-    double nanoseconds = 0;
-    if (schedstat >> nanoseconds) total += nanoseconds * 1e-9;
+    double onCore = 0, waiting = 0;
+    long runs = 0;
+    if (schedstat >> onCore >> waiting >> runs) {
+      use.Seconds += onCore * 1e-9;
+      use.Runs += runs;
+    }
   }
-  return total;
+  return use;
 }
+
+// The bare window's idle, which the game's is held against: silent, and playing sound.
+struct BareIdle {
+  double SilentPercent = -1, PlayingPercent = -1;
+  long SilentRuns = 0, PlayingRuns = 0;
+};
 
 // Stands between the core and the desktop backend and notes when the game waits, when a key arrives
 // and when a frame has been shown.
@@ -245,10 +256,11 @@ void PrintSpread(const char* what, std::vector<double> values, const char* unit)
 // The session: the game runs on this thread's caller; this drives it like a player.
 class Player {
  public:
-  Player(TimingBackend& timing, double idleSeconds, double bareIdlePercent)
-      : timing_(timing), keys_(timing), idleSeconds_(idleSeconds), bareIdlePercent_(bareIdlePercent) {}
+  Player(TimingBackend& timing, double idleSeconds, const BareIdle& bare)
+      : timing_(timing), keys_(timing), idleSeconds_(idleSeconds), bare_(bare) {}
 
   void Run() {
+    ownThread_ = static_cast<long>(gettid());
     WaitIdle();
     MeasureIdle("title screen (any-key prompt)");
     for (int page = 0; page < 3; ++page) Type({"space"});
@@ -311,7 +323,7 @@ class Player {
     // the lost game's tune and the name entry.
     Type({"9"});
     QueueRefusals();
-    MeasureIdle("turn, a background tune playing", std::min(idleSeconds_, TuneLeft() - 0.5));
+    MeasureIdle("turn, a background tune playing", std::min(idleSeconds_, TuneLeft() - 0.5), true);
     SleepThroughTunes();
     LoseGame();
     if (AtNameEntry()) TypeName();
@@ -344,20 +356,26 @@ class Player {
         "%s threads\n",
         residentWhilePlaying_.c_str(), residentAtEnd_.c_str(), peakResident_.c_str(), threads_.c_str());
     std::printf(
-        "CPU while waiting (whole process, %.1f s each unless told), beside the bare SDL2 window idle in "
-        "this run: %.4f %% of one core (limits %.2f %% and %.1f x the bare window):\n",
-        idleSeconds_, bareIdlePercent_, IdleLimitPercent, IdleLimitRatio);
-    for (const auto& [what, percent] : idle_) {
-      // A bare window that never woke leaves no room at all: any CPU is over its 1.5 times.
-      const bool withinRatio = percent <= IdleLimitRatio * bareIdlePercent_;
+        "CPU while waiting (the game's threads, %.1f s each unless told), beside the bare SDL2 window\n"
+        "in this run: silent %.4f %% of one core, on a core %ld times; playing sound %.4f %%, %ld times\n"
+        "(limits %.2f %% and %.1f x the bare window; a prompt with a tune playing beside the bare window\n"
+        "playing sound):\n",
+        idleSeconds_, bare_.SilentPercent, bare_.SilentRuns, bare_.PlayingPercent, bare_.PlayingRuns,
+        IdleLimitPercent, IdleLimitRatio);
+    for (const IdleFigure& figure : idle_) {
+      const double bare = figure.TunePlaying ? bare_.PlayingPercent : bare_.SilentPercent;
+      // Beside a bare window that never woke, only a game that never woke either is within.
+      const bool withinRatio = figure.Percent <= IdleLimitRatio * bare;
       char ratio[32];
-      if (bareIdlePercent_ > 0) {
-        std::snprintf(ratio, sizeof ratio, "%7.1f x", percent / bareIdlePercent_);
+      if (bare > 0) {
+        std::snprintf(ratio, sizeof ratio, "%5.2f x", figure.Percent / bare);
       } else {
-        std::snprintf(ratio, sizeof ratio, "%9s", percent > 0 ? "inf x" : "0 x");
+        std::snprintf(ratio, sizeof ratio, "%7s", figure.Percent > 0 ? "inf x" : "0 x");
       }
-      std::printf("  %-48s %6.3f %% of one core  %s the bare window  %s\n", what.c_str(), percent, ratio,
-                  percent <= IdleLimitPercent && withinRatio ? "within" : "OVER");
+      std::printf("  %-48s %6.3f %% of one core, %4ld times  %s the bare window %s  %s\n",
+                  figure.What.c_str(), figure.Percent, figure.Runs, ratio,
+                  figure.TunePlaying ? "playing" : "silent ",
+                  figure.Percent <= IdleLimitPercent && withinRatio ? "within" : "OVER");
     }
   }
 
@@ -395,17 +413,18 @@ class Player {
       into.push_back((timing_.FrameShown.load() - timing_.KeySent.load()) * 1000);
     timing_.KeySent.store(0);
   }
-  void MeasureIdle(const std::string& what, double seconds = 0) {
+  void MeasureIdle(const std::string& what, double seconds = 0, bool tunePlaying = false) {
     WaitIdle();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    MeasureCpu(what, seconds > 0 ? seconds : idleSeconds_);
+    MeasureCpu(what, seconds > 0 ? seconds : idleSeconds_, tunePlaying);
   }
-  // The CPU of the whole process over the next seconds, whatever the game is doing.
-  void MeasureCpu(const std::string& what, double seconds) {
-    const double cpuBefore = ProcessCpuSeconds();
+  // The CPU of the game's threads over the next seconds, whatever the game is doing; this thread only
+  // sleeps meanwhile, and is left out.
+  void MeasureCpu(const std::string& what, double seconds, bool tunePlaying = false) {
+    const CpuUse before = ThreadsCpu("self", ownThread_);
     const double wallBefore = MonotonicNow();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    const CpuUse after = ThreadsCpu("self", ownThread_);
     const double wall = MonotonicNow() - wallBefore;
     char label[128];
     if (std::abs(seconds - idleSeconds_) > 0.05) {
@@ -413,7 +432,8 @@ class Player {
     } else {
       std::snprintf(label, sizeof label, "%s", what.c_str());
     }
-    idle_.emplace_back(label, 100 * cpu / wall);
+    idle_.push_back(
+        {label, 100 * (after.Seconds - before.Seconds) / wall, after.Runs - before.Runs, tunePlaying});
   }
 
   // Seconds until the queued tunes have ended, as the game last saw them when it waited.
@@ -493,18 +513,26 @@ class Player {
     if (!WaitsForKeyBeforeTune()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       const double left = timing_.TuneWaitEndsAt.load() - MonotonicNow() - 0.3;
-      if (left > 1) MeasureCpu("lost game: waiting for its tune to end", std::min(idleSeconds_, left));
+      if (left > 1) MeasureCpu("lost game: waiting for its tune to end", std::min(idleSeconds_, left), true);
     }
     MeasureIdle("after a lost game (Play again?)");
   }
 
   TimingBackend& timing_;
   Keyboard keys_;
-  double idleSeconds_, bareIdlePercent_;
+  double idleSeconds_;
+  BareIdle bare_;
+  long ownThread_ = 0;
   std::minstd_rand wander_{12345};
   bool nameEntryMeasured_ = false;
   std::vector<double> moves_, layerChanges_, reveals_;
-  std::vector<std::pair<std::string, double>> idle_;
+  struct IdleFigure {
+    std::string What;
+    double Percent;
+    long Runs;
+    bool TunePlaying;
+  };
+  std::vector<IdleFigure> idle_;
   int revealsAsked_ = 0, revealsAsAsked_ = 0, layers_ = 0;
   std::string residentWhilePlaying_, residentAtEnd_, peakResident_, threads_;
 };
@@ -519,7 +547,7 @@ void WriteScoreFixture() {
   ResetProgramState();
 }
 
-int RunSession(double idleSeconds, double bareIdlePercent) {
+int RunSession(double idleSeconds, const BareIdle& bare) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("korvel-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
@@ -528,7 +556,7 @@ int RunSession(double idleSeconds, double bareIdlePercent) {
   SdlBackend backend{SdlOptions{}};
   TimingBackend timing(backend);
   SetBackend(&timing);
-  Player player(timing, idleSeconds, bareIdlePercent);
+  Player player(timing, idleSeconds, bare);
   std::thread driver([&] { player.Run(); });
   try {
     RunProgram();
@@ -543,14 +571,17 @@ int RunSession(double idleSeconds, double bareIdlePercent) {
 }
 
 // Child runs: started by exec, they print how long after the parent's clock reading (before the
-// fork) their first frame was shown, and their resident memory then.
-[[noreturn]] void FirstFrameChild(double startedAt) {
+// fork) their first frame was shown, their resident memory then and the window's size. `scale` is the
+// game's --scale (0: the window it opens by default).
+[[noreturn]] void FirstFrameChild(double startedAt, int scale) {
   const double enteredAt = MonotonicNow();
   // The game holds its folder's lock file: a folder of its own, not the one the bench was started in.
   std::error_code failure;
   std::filesystem::current_path(std::filesystem::temp_directory_path(), failure);
   ResetProgramState();
-  SdlBackend backend{SdlOptions{}};
+  SdlOptions options;
+  options.Scale = scale;
+  SdlBackend backend{options};
   const double backendAt = MonotonicNow();
   TimingBackend timing(backend);
   SetBackend(&timing);
@@ -558,11 +589,13 @@ int RunSession(double idleSeconds, double bareIdlePercent) {
   // on X11 by milliseconds, and the bare window has none.
   timing.OnFirstFrame = [&] {
     // First frame, resident memory, then when main ran, the backend stood and the window was asked for
-    // and open, all in ms from the start.
-    std::printf("%.3f %ld %.3f %.3f %.3f %.3f\n", (timing.FirstFrame.load() - startedAt) * 1000,
+    // and open, all in ms from the start; then the window's width and height.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(backend.Window(), &width, &height);
+    std::printf("%.3f %ld %.3f %.3f %.3f %.3f %d %d\n", (timing.FirstFrame.load() - startedAt) * 1000,
                 std::atol(StatusField("VmRSS").c_str()), (enteredAt - startedAt) * 1000,
                 (backendAt - startedAt) * 1000, (timing.OpenStarted.load() - startedAt) * 1000,
-                (timing.OpenEnded.load() - startedAt) * 1000);
+                (timing.OpenEnded.load() - startedAt) * 1000, width, height);
     std::fflush(stdout);
     _exit(0);
   };
@@ -574,16 +607,18 @@ int RunSession(double idleSeconds, double bareIdlePercent) {
 }
 
 // Runs this program again as a child in the given mode and reads its line.
-std::string RunChild(const char* self, const char* mode) {
+std::string RunChild(const char* self, const char* mode, int scale) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return "";
   char started[64];
+  char scaleText[16];
+  std::snprintf(scaleText, sizeof scaleText, "%d", scale);
   std::snprintf(started, sizeof started, "%.9f", MonotonicNow());
   const pid_t child = fork();
   if (child == 0) {
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
-    execl(self, self, mode, started, static_cast<char*>(nullptr));
+    execl(self, self, mode, started, scaleText, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeEnds[1]);
@@ -610,7 +645,7 @@ struct Child {
   int Output = -1;
 };
 
-Child StartChild(const std::string& program, bool readOutput) {
+Child StartChild(const std::string& program, bool readOutput, std::vector<std::string> arguments = {}) {
   int pipeEnds[2] = {-1, -1};
   if (readOutput && pipe(pipeEnds) != 0) return {};
   const pid_t pid = fork();
@@ -622,7 +657,10 @@ Child StartChild(const std::string& program, bool readOutput) {
     const std::string folder = "/tmp/korvel-bench-child-" + std::to_string(getpid());
     mkdir(folder.c_str(), 0700);
     if (chdir(folder.c_str()) != 0) _exit(126);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   if (readOutput) close(pipeEnds[1]);
@@ -661,14 +699,18 @@ double CloseAndWait(const Child& child, unsigned long window) {
 // as a player looks before closing), then closed.
 struct BareRun {
   double FirstFrameMs = -1, CloseMs = -1, IdlePercent = -1;
+  long IdleRuns = 0;
   double MainMs = -1, InitMs = -1, OpenMs = -1;  // when main ran, SDL stood, the window was open
   long ResidentKb = 0;
 };
 
-BareRun RunBareWindow(const std::string& program, double idleSeconds) {
+BareRun RunBareWindow(const std::string& program, double idleSeconds, int width = 640, int height = 480,
+                      bool playing = false) {
   BareRun run;
   const double startedAt = MonotonicNow();
-  const Child child = StartChild(program, true);
+  std::vector<std::string> arguments{"--size", std::to_string(width), std::to_string(height)};
+  if (playing) arguments.emplace_back("--audio");
+  const Child child = StartChild(program, true, arguments);
   if (child.Pid < 0) return run;
   double frameAt = 0, mainAt = 0, initAt = 0, openAt = 0;
   unsigned long window = 0;
@@ -682,9 +724,12 @@ BareRun RunBareWindow(const std::string& program, double idleSeconds) {
   run.ResidentKb = std::atol(StatusField("VmRSS", std::to_string(child.Pid)).c_str());
   if (idleSeconds > 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const double cpuBefore = ProcessCpuSecondsOf(child.Pid), wallBefore = MonotonicNow();
+    const CpuUse before = ThreadsCpu(std::to_string(child.Pid));
+    const double wallBefore = MonotonicNow();
     std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
-    run.IdlePercent = 100 * (ProcessCpuSecondsOf(child.Pid) - cpuBefore) / (MonotonicNow() - wallBefore);
+    const CpuUse after = ThreadsCpu(std::to_string(child.Pid));
+    run.IdlePercent = 100 * (after.Seconds - before.Seconds) / (MonotonicNow() - wallBefore);
+    run.IdleRuns = after.Runs - before.Runs;
   } else {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
@@ -712,66 +757,100 @@ std::vector<double> Samples(const std::vector<double>& values) {
   return kept;
 }
 
-// Start and close, the game's runs and the bare window's taking turns; returns the bare window's idle
-// CPU, measured once over `idleSeconds`.
-double MeasureStartAndClose(const char* self, int runs, double idleSeconds) {
-  const std::filesystem::path folder = std::filesystem::path(self).parent_path();
-  const std::string bare = folder / "korvel-bare-window", game = folder / "korvel";
-  std::vector<double> gameFrames, gameCloses, bareFrames, bareCloses, phases[4], barePhases[3], gameResident,
-      bareResident;
-  for (int i = 0; i < runs; ++i) {
-    // The display server is given time to forget the run before, as between two starts by a player.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::string line = RunChild(self, "--first-frame");
-    double value[6] = {};
-    if (std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf %lf", &value[0], &value[1], &value[2], &value[3],
-                    &value[4], &value[5]) == 6) {
-      gameFrames.push_back(value[0]);
-      gameResident.push_back(value[1]);
-      for (int f = 0; f < 4; ++f) phases[f].push_back(value[f + 2]);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const BareRun run = RunBareWindow(bare, 0);
-    bareFrames.push_back(run.FirstFrameMs);
-    barePhases[0].push_back(run.MainMs);
-    barePhases[1].push_back(run.InitMs);
-    barePhases[2].push_back(run.OpenMs);
-    bareCloses.push_back(run.CloseMs);
-    bareResident.push_back(static_cast<double>(run.ResidentKb));
-    gameCloses.push_back(CloseGameAtTitle(game));
-  }
-  const BareRun idle = RunBareWindow(bare, idleSeconds);
+// The first frames of one window size: the game's and the bare window's runs.
+struct StartSeries {
+  int Width = 0, Height = 0;
+  std::vector<double> Frames, Resident, Phases[4];  // the game's: main, backend, window asked, open
+  std::vector<double> BareFrames, BareResident, BarePhases[3];  // main, SDL video up, window open
+  std::vector<double> BareCloses;
+};
 
-  std::printf("start to first frame shown (ms from before fork and exec), %d runs each:\n", runs);
-  PrintSpread("KORVEL: title screen shown", gameFrames, "ms");
-  std::printf("  %-44s resident then %.0f kB\n", "", Median(gameResident));
+// The game started at `scale` (0: its default window), then the bare window at the size the game's
+// window had.
+void RunStartPair(const char* self, const std::string& bare, int scale, StartSeries& series) {
+  // The display server is given time to forget the run before, as between two starts by a player.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string line = RunChild(self, "--first-frame", scale);
+  double value[6] = {};
+  int width = 0, height = 0;
+  if (std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf %lf %d %d", &value[0], &value[1], &value[2], &value[3],
+                  &value[4], &value[5], &width, &height) == 8) {
+    series.Frames.push_back(value[0]);
+    series.Resident.push_back(value[1]);
+    for (int f = 0; f < 4; ++f) series.Phases[f].push_back(value[f + 2]);
+    if (series.Width == 0) {
+      series.Width = width;
+      series.Height = height;
+    }
+  }
+  if (series.Width == 0) return;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const BareRun run = RunBareWindow(bare, 0, series.Width, series.Height);
+  series.BareFrames.push_back(run.FirstFrameMs);
+  series.BarePhases[0].push_back(run.MainMs);
+  series.BarePhases[1].push_back(run.InitMs);
+  series.BarePhases[2].push_back(run.OpenMs);
+  series.BareCloses.push_back(run.CloseMs);
+  series.BareResident.push_back(static_cast<double>(run.ResidentKb));
+}
+
+void PrintStartSeries(const char* what, const StartSeries& series) {
+  std::printf(" %s, %d x %d:\n", what, series.Width, series.Height);
+  PrintSpread("KORVEL: title screen shown", series.Frames, "ms");
+  std::printf("  %-44s resident then %.0f kB\n", "", Median(series.Resident));
   std::printf(
       "  %-44s median: main at %.1f, backend with audio at %.1f, window asked at %.1f, open at %.1f\n", "",
-      Median(phases[0]), Median(phases[1]), Median(phases[2]), Median(phases[3]));
-  PrintSpread("bare SDL2 window (korvel-bare-window)", Samples(bareFrames), "ms");
-  std::printf("  %-44s resident then %.0f kB\n", "", Median(bareResident));
+      Median(series.Phases[0]), Median(series.Phases[1]), Median(series.Phases[2]), Median(series.Phases[3]));
+  PrintSpread("bare SDL2 window of that size", Samples(series.BareFrames), "ms");
+  std::printf("  %-44s resident then %.0f kB\n", "", Median(series.BareResident));
   std::printf("  %-44s median: main at %.1f, SDL video up at %.1f, window and renderer open at %.1f\n", "",
-              Median(Samples(barePhases[0])), Median(Samples(barePhases[1])), Median(Samples(barePhases[2])));
-  const double frameRatio = Median(gameFrames) / Median(Samples(bareFrames));
-  std::printf("  %-44s %.2f x the bare window (limit %.1f x): %s\n", "KORVEL against the bare window",
-              frameRatio, FirstFrameLimitRatio, frameRatio <= FirstFrameLimitRatio ? "within" : "OVER");
+              Median(Samples(series.BarePhases[0])), Median(Samples(series.BarePhases[1])),
+              Median(Samples(series.BarePhases[2])));
+  const double ratio = Median(series.Frames) / Median(Samples(series.BareFrames));
+  std::printf("  %-44s %.2f x the bare window (limit %.1f x): %s\n", "KORVEL against the bare window", ratio,
+              FirstFrameLimitRatio, ratio <= FirstFrameLimitRatio ? "within" : "OVER");
+}
+
+// Start and close, the game's runs and the bare window's taking turns; returns the bare window's idle
+// CPU, silent and playing sound, each measured once over `idleSeconds`. The bare window opens at the
+// size of the game's window: the pixels of the first frame cost by the window's area in any SDL
+// program. The game at --scale 1 beside the 640 x 480 bare window shows the same for the smallest
+// usual window.
+BareIdle MeasureStartAndClose(const char* self, int runs, double idleSeconds) {
+  const std::filesystem::path folder = std::filesystem::path(self).parent_path();
+  const std::string bare = folder / "korvel-bare-window", game = folder / "korvel";
+  StartSeries own, small;
+  std::vector<double> gameCloses;
+  for (int i = 0; i < runs; ++i) {
+    RunStartPair(self, bare, 0, own);
+    RunStartPair(self, bare, 1, small);
+    gameCloses.push_back(CloseGameAtTitle(game));
+  }
+  const int width = own.Width > 0 ? own.Width : 640, height = own.Height > 0 ? own.Height : 480;
+  const BareRun silent = RunBareWindow(bare, idleSeconds, width, height);
+  const BareRun playing = RunBareWindow(bare, idleSeconds, width, height, true);
+
+  std::printf("start to first frame shown (ms from before fork and exec), %d runs each:\n", runs);
+  PrintStartSeries("the window the game opens by default", own);
+  PrintStartSeries("the game at --scale 1", small);
 
   std::printf(
       "window close to the process gone (ms from the close request to the process reaped), %d runs each:\n",
       runs);
   PrintSpread("KORVEL at the title screen", Samples(gameCloses), "ms");
-  PrintSpread("bare SDL2 window", Samples(bareCloses), "ms");
+  PrintSpread("bare SDL2 window (the game's size)", Samples(own.BareCloses), "ms");
   const double gameClose = Median(Samples(gameCloses));
   std::printf("  %-44s %.2f x the bare window (limit %.0f ms): %s\n", "KORVEL against the bare window",
-              gameClose / Median(Samples(bareCloses)), CloseLimitMs,
+              gameClose / Median(Samples(own.BareCloses)), CloseLimitMs,
               gameClose <= CloseLimitMs ? "within" : "OVER");
-  return idle.IdlePercent;
+  return {silent.IdlePercent, playing.IdlePercent, silent.IdleRuns, playing.IdleRuns};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--first-frame") == 0) FirstFrameChild(std::atof(argv[2]));
+  if (argc == 4 && std::strcmp(argv[1], "--first-frame") == 0)
+    FirstFrameChild(std::atof(argv[2]), std::atoi(argv[3]));
   int runs = 10;
   double idleSeconds = 10;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -786,6 +865,6 @@ int main(int argc, char** argv) {
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   if (length <= 0) return 2;
   self[length] = '\0';
-  const double bareIdlePercent = MeasureStartAndClose(self, runs, idleSeconds);
-  return RunSession(idleSeconds, bareIdlePercent);
+  const BareIdle bare = MeasureStartAndClose(self, runs, idleSeconds);
+  return RunSession(idleSeconds, bare);
 }

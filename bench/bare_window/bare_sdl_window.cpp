@@ -1,12 +1,14 @@
-// The least an SDL2 program does to be on screen: a 640 x 480 window painted once, then nothing but
-// waiting for events until it is closed. The desktop responsiveness bench measures the game beside it.
+// The least an SDL2 program does to be on screen: a window painted once, then nothing but waiting for
+// events until it is closed. The desktop responsiveness bench measures the game beside it.
 //
-//   korvel-bare-window [--audio | --paused-audio]
+//   korvel-bare-window [--size WIDTH HEIGHT] [--audio | --paused-audio]
 //     prints "frame SECONDS WINDOW main SECONDS init SECONDS open SECONDS" once the first frame is
 //     shown (the monotonic clock at the frame, the X window, and when main ran, SDL stood and the
-//     window with its renderer was open), then waits; the close button ends it. With --audio it also plays
-//     silence on a sound device opened as the game opens its own (48000 Hz, mono, 512-sample buffers); with
-//     --paused-audio the device is opened and left paused: what an open sound device costs an idle program.
+//     window with its renderer was open), then waits; the close button ends it. The window is 640 x 480
+//     unless --size tells (the game's own window size, for a like-for-like first frame: painting and
+//     sending a window's pixels costs by its area). With --audio it also plays silence on a sound device
+//     opened as the game opens its own (48000 Hz, mono, 4096-sample buffers); with --paused-audio the
+//     device is opened and left paused: what an open sound device costs an idle program.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <time.h>
@@ -42,8 +44,21 @@ void Paint(SDL_Renderer* renderer) {
 
 int main(int argc, char** argv) {
   const double mainAt = MonotonicNow();
-  const bool playing = argc > 1 && SDL_strcmp(argv[1], "--audio") == 0;
-  const bool paused = argc > 1 && SDL_strcmp(argv[1], "--paused-audio") == 0;
+  int width = 640, height = 480;
+  bool playing = false, paused = false;
+  for (int i = 1; i < argc; ++i) {
+    if (SDL_strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
+      width = SDL_atoi(argv[i + 1]);
+      height = SDL_atoi(argv[i + 2]);
+      i += 2;
+    }
+    playing = playing || SDL_strcmp(argv[i], "--audio") == 0;
+    paused = paused || SDL_strcmp(argv[i], "--paused-audio") == 0;
+  }
+  if (width < 1 || height < 1) {
+    std::fprintf(stderr, "korvel-bare-window: --size needs a width and a height\n");
+    return 2;
+  }
   // The game's choices: the software renderer, no OpenGL for the window surface either.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -53,7 +68,7 @@ int main(int argc, char** argv) {
   }
   const double initAt = MonotonicNow();
   SDL_Window* window =
-      SDL_CreateWindow("bare SDL2 window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, 0);
+      SDL_CreateWindow("bare SDL2 window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
   SDL_Renderer* renderer =
       window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   if (renderer == nullptr) {
@@ -66,7 +81,7 @@ int main(int argc, char** argv) {
     wanted.freq = 48000;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
-    wanted.samples = 512;
+    wanted.samples = 4096;
     wanted.callback = FillSilence;
     SDL_AudioSpec obtained{};
     const SDL_AudioDeviceID device =

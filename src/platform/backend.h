@@ -18,8 +18,8 @@ class Backend {
   // The key queue is empty: collect input into it. waiting is true inside WaitKey or from the
   // second empty read in a row; then the backend may block for up to maxSeconds.
   virtual void CollectInput(bool waiting, double maxSeconds) = 0;
-  // WaitKey has nothing to do until input comes: collect it, blocking until some arrives. A backend
-  // without such a wait may come back sooner; WaitKey then asks again.
+  // WaitKey, and a loop polling ReadKey, have nothing to do until input comes: collect it, blocking
+  // until some arrives. A backend without such a wait may come back sooner; the caller then asks again.
   virtual void WaitForInput() { CollectInput(true, 1.0); }
   // Lets time pass until the monotonic clock reaches the given time (foreground tunes, waits).
   virtual void SleepUntil(double monotonicSeconds) = 0;

@@ -61,12 +61,13 @@ KeyString ReadKey() {
   ReadPresses(nullptr);
   if (!KeyQueue.empty()) return TakeKey();
   // One empty read is a glance (the game discarding typed-ahead keys); a second in a row means the
-  // program is polling for a key, so the screen is shown once and the backend may block a little.
+  // program is polling for a key with nothing else to do, so the screen is shown once and the backend
+  // waits for input as for WaitKey.
   ++EmptyReads;
   Backend& backend = CurrentBackend();
   if (EmptyReads >= 2) {
     if (EmptyReads == 2) backend.Present();
-    backend.CollectInput(true, 1.0);
+    backend.WaitForInput();
   } else {
     backend.CollectInput(false, 0.0);
   }

@@ -75,8 +75,8 @@ void CopyPage(std::int16_t from, std::int16_t to) {
   std::memcpy(Screen.Pages[to], Screen.Pages[from], sizeof Screen.Pages[0]);
 }
 
-void ResetScreen() {
-  std::memset(Screen.Pages, 0, sizeof Screen.Pages);
+// Everything of the power-on state but the pages.
+static void PowerOnModeAndText() {
   Screen.Mode = TextMode;
   Screen.ColorZeroShownAs = 0;
   Screen.Foreground = 7;
@@ -85,5 +85,12 @@ void ResetScreen() {
   HomeCursor();
 }
 
-// The display is in its power-on state before anything runs, even if no one calls ResetScreen.
-static const bool ScreenAtPowerOn = (ResetScreen(), true);
+void ResetScreen() {
+  std::memset(Screen.Pages, 0, sizeof Screen.Pages);
+  PowerOnModeAndText();
+}
+
+// The display is in its power-on state before anything runs, even if no one calls ResetScreen. The
+// pages start zeroed like all static memory and are left untouched: writing them here would make the
+// start-up fetch their memory page by page before anything is drawn.
+static const bool ScreenAtPowerOn = (PowerOnModeAndText(), true);

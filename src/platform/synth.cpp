@@ -69,9 +69,15 @@ void AddStep(SpeakerSynth& synth, double t, double delta) {
   const StepTable& steps = Steps();
   const auto first = static_cast<std::int64_t>(std::floor(t)) - HalfKernel;
   const std::int64_t last = first + 2 * HalfKernel + 1;
+  // Once t is this far past 0, every n - t below is exact (n lies within half and twice t), and so is
+  // x - 1: the step's value there is the one just looked up for the sample before.
+  const bool reuse = t >= 4 * HalfKernel;
+  double previous = steps.At(static_cast<double>(first) - t - 1);
   for (std::int64_t n = first; n <= last; ++n) {
     const double x = static_cast<double>(n) - t;
-    const double change = delta * (steps.At(x) - steps.At(x - 1));
+    const double value = steps.At(x);
+    const double change = delta * (value - (reuse ? previous : steps.At(x - 1)));
+    previous = value;
     // Only a note laid out at the very start of the timeline reaches back before sample 0.
     if (n < synth.OutputSample) {
       synth.Integrated += change;
@@ -211,6 +217,10 @@ void AddSynthNotes(SpeakerSynth& synth, const std::vector<ScheduledNote>& notes)
 
 void RenderSynth(SpeakerSynth& synth, std::int16_t* out, int count) {
   const Filters filters = FiltersFor(synth.SampleRate);
+  // The filters' state stays in registers across the loop: laying out the wave never touches it.
+  double highPassIn = synth.HighPassIn, highPassOut = synth.HighPassOut;
+  double lowPassIn1 = synth.LowPassIn1, lowPassIn2 = synth.LowPassIn2;
+  double lowPassOut1 = synth.LowPassOut1, lowPassOut2 = synth.LowPassOut2;
   for (int i = 0; i < count; ++i) {
     const std::int64_t m = synth.OutputSample;
     while (synth.GeneratedSample <= m + HalfKernel) Generate(synth, synth.GeneratedSample++);
@@ -221,20 +231,25 @@ void RenderSynth(SpeakerSynth& synth, std::int16_t* out, int count) {
     if (synth.Level == 0 && std::abs(synth.Integrated) < 1e-9) synth.Integrated = 0;
 
     const double input = synth.Integrated * Swing;
-    const double high = filters.HighPass * (synth.HighPassOut + input - synth.HighPassIn);
-    synth.HighPassIn = input;
-    synth.HighPassOut = high;
-    const double low = filters.LowB0 * high + filters.LowB1 * synth.LowPassIn1 +
-                       filters.LowB2 * synth.LowPassIn2 - filters.LowA1 * synth.LowPassOut1 -
-                       filters.LowA2 * synth.LowPassOut2;
-    synth.LowPassIn2 = synth.LowPassIn1;
-    synth.LowPassIn1 = high;
-    synth.LowPassOut2 = synth.LowPassOut1;
-    synth.LowPassOut1 = std::abs(low) < 1e-12 ? 0.0 : low;
+    const double high = filters.HighPass * (highPassOut + input - highPassIn);
+    highPassIn = input;
+    highPassOut = high;
+    const double low = filters.LowB0 * high + filters.LowB1 * lowPassIn1 + filters.LowB2 * lowPassIn2 -
+                       filters.LowA1 * lowPassOut1 - filters.LowA2 * lowPassOut2;
+    lowPassIn2 = lowPassIn1;
+    lowPassIn1 = high;
+    lowPassOut2 = lowPassOut1;
+    lowPassOut1 = std::abs(low) < 1e-12 ? 0.0 : low;
 
     out[i] = RoundedSample(low);
     synth.OutputSample = m + 1;
   }
+  synth.HighPassIn = highPassIn;
+  synth.HighPassOut = highPassOut;
+  synth.LowPassIn1 = lowPassIn1;
+  synth.LowPassIn2 = lowPassIn2;
+  synth.LowPassOut1 = lowPassOut1;
+  synth.LowPassOut2 = lowPassOut2;
   synth.TimelineSeconds = synth.StartSeconds + static_cast<double>(synth.OutputSample) / synth.SampleRate;
 }
 

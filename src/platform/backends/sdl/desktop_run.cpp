@@ -34,7 +34,7 @@ int RunOnDesktop(const SdlOptions& options, void (*program)()) {
   int status = 0;
   std::string message;
   std::string failure;
-  ResetScreen();
+  // The screen is in its power-on state, as the process started.
   try {
     SdlBackend backend(options);
     {

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <thread>
 
+#include "platform/backends/sdl/frame_bands.h"
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/window_icon.h"
 #include "platform/clock.h"
@@ -417,7 +418,7 @@ bool SdlBackend::ShowInWindowPixels(const Picture& picture, std::uint8_t colorZe
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   const int pitch = surface->pitch / static_cast<int>(sizeof(std::uint32_t));
-  ScalePicture(
+  ScalePictureInBands(
       picture, colorZero, columns_, rows_,
       static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(rect.Y) * pitch + rect.X,
       pitch);
@@ -447,8 +448,8 @@ bool SdlBackend::ShowThroughTexture(const Picture& picture, std::uint8_t colorZe
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
-  ScalePicture(picture, colorZero, columns_, rows_, static_cast<std::uint32_t*>(pixels),
-               pitch / static_cast<int>(sizeof(std::uint32_t)));
+  ScalePictureInBands(picture, colorZero, columns_, rows_, static_cast<std::uint32_t*>(pixels),
+                      pitch / static_cast<int>(sizeof(std::uint32_t)));
   SDL_UnlockTexture(texture_);
   // Bars beside or above the picture are black; a picture that fills the window covers it all.
   if (rect.Width != outputWidth || rect.Height != outputHeight) {
