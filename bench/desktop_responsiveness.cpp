@@ -578,7 +578,7 @@ int RunSession(double idleSeconds, const BareIdle& bare) {
   // The game holds its folder's lock file: a folder of its own, not the one the bench was started in.
   std::error_code failure;
   std::filesystem::current_path(std::filesystem::temp_directory_path(), failure);
-  ResetProgramState();
+  // A new process is in the state the game starts from, as korvel's own is.
   SdlOptions options;
   options.Scale = scale;
   SdlBackend backend{options};

@@ -280,8 +280,6 @@ bool SdlBackend::OpenGraphics() {
   // The drivers whose event wait sleeps in the display connection rather than polling.
   const std::string_view driver(SDL_GetCurrentVideoDriver());
   nativeWait_ = driver == "x11" || driver == "wayland";
-  SDL_SetWindowMinimumSize(window_, 160, 120);
-  SetWindowIcon();
   SetWindowTitle();
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_ShowWindow(window_);
@@ -290,7 +288,15 @@ bool SdlBackend::OpenGraphics() {
   // The first frame is the game's own, shown when it first waits: a blank one before it would only
   // cost the start-up a whole frame.
   framePending_ = true;
+  windowUnfinished_ = true;
   return true;
+}
+
+void SdlBackend::FinishWindow() {
+  if (!windowUnfinished_ || window_ == nullptr) return;
+  windowUnfinished_ = false;
+  SDL_SetWindowMinimumSize(window_, 160, 120);
+  SetWindowIcon();
 }
 
 void SdlBackend::FitFrameIntoDesktop(const SDL_Rect& usable) {
@@ -588,7 +594,9 @@ void SdlBackend::HandlePointer(int windowX, int windowY, PointerButton button) {
 }
 
 void SdlBackend::WaitForEvent(double seconds) {
-  // What the game drew is on screen by now: the sound device may take its time to open.
+  // What the game drew is on screen by now: the window is finished and the sound device may take its
+  // time to open.
+  FinishWindow();
   OpenAudio();
   if (seconds <= 0) return;
   if (window_ == nullptr) {

@@ -64,6 +64,9 @@ class SdlBackend final : public Backend {
   void SampleFor(const DrawingRect& rect);
   // What the window shows: page 0 in the graphics mode, the text screen painted in the text mode.
   const Picture& PictureShown(std::uint8_t& colorZero);
+  // The window's minimum size and icon, given once its first frame is up: the window manager takes
+  // them as well then, and the first frame comes sooner.
+  void FinishWindow();
   void SetWindowIcon();
   void SetWindowTitle();
   void FitFrameIntoDesktop(const SDL_Rect& usable);
@@ -86,11 +89,14 @@ class SdlBackend final : public Backend {
   AxisSamples columns_, rows_;
   bool fullScreen_ = false;
   std::string title_ = "KORVEL";
-  // What the window shows now, so a wait with nothing new drawn shows nothing twice.
-  std::uint8_t shownPage_[ScreenHeight][ScreenWidth]{};
+  // What the window shows now, so a wait with nothing new drawn shows nothing twice. Neither page is
+  // read before it is written whole (the first frame is always shown), so neither is zeroed first:
+  // that would fetch their memory before the first frame.
+  std::uint8_t shownPage_[ScreenHeight][ScreenWidth];
   std::uint8_t shownColorZero_ = 0;
-  std::uint8_t textPage_[ScreenHeight][ScreenWidth]{};
+  std::uint8_t textPage_[ScreenHeight][ScreenWidth];  // the text mode painted
   bool framePending_ = true;
+  bool windowUnfinished_ = false;   // FinishWindow is still to come
   bool nativeWait_ = false;         // the video driver blocks in its wait instead of polling
   bool keypadTextPending_ = false;  // a keypad key was pressed; its NumLock digit may follow as text
   bool audioWanted_ = true;         // the device is still to be opened, when sound is first needed
