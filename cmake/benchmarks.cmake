@@ -16,6 +16,8 @@ add_executable(desktop_responsiveness bench/desktop_responsiveness.cpp bench/des
                                       bench/desktop_support/x_windows.cpp)
 target_include_directories(desktop_responsiveness PRIVATE bench)
 target_link_libraries(desktop_responsiveness PRIVATE korvel_game korvel_sdl)
+# Its first-frame runs stand in for the game: linked as the game is, they start as the game does.
+target_link_options(desktop_responsiveness PRIVATE ${KORVEL_GAME_LINK_OPTIONS})
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(KORVEL_XTEST IMPORTED_TARGET x11 xtst)
 if(KORVEL_XTEST_FOUND)
