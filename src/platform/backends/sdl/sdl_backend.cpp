@@ -39,8 +39,9 @@ constexpr int FrameAllowanceHeight = 60;
 // After the last note the filters ring out for a moment before the timeline may jump.
 constexpr double SynthTailSeconds = 0.05;
 // A key wait has nothing to do before the player's next input; it comes back this often only because
-// SDL keeps the screen saver away with a nudge every 30 s, which it gives when events are read.
-constexpr double KeyWaitSeconds = 15.0;
+// SDL keeps the screen saver away with a nudge when it reads events 30 s or more after its last one:
+// a little longer, and every wake-up gives one.
+constexpr double KeyWaitSeconds = 31.0;
 // The drivers whose audio thread may sleep in the callback while there is nothing to play: the sound
 // server plays out the silence it was given and then simply waits for more. Not PipeWire, which calls
 // the callback on its own thread, nor plain ALSA, which reports every such pause on the terminal.
