@@ -29,10 +29,10 @@
 
 #include "desktop_support/x_keys.h"
 #include "desktop_support/x_windows.h"
+#include "frontends/sdl/sdl_backend.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
 #include "maze/maze_model.h"
-#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"

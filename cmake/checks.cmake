@@ -14,7 +14,7 @@ add_test(NAME random_play_short COMMAND random_play --keys 30000 --seed 7)
 set_tests_properties(random_play_short PROPERTIES LABELS play TIMEOUT 600)
 
 # A probe program that the desktop checks drive under the virtual display.
-add_executable(korvel-desktop-probe tests/platform/backends/sdl/probe/desktop_probe.cpp)
+add_executable(korvel-desktop-probe tests/frontends/sdl/probe/desktop_probe.cpp)
 target_link_libraries(korvel-desktop-probe PRIVATE korvel_game korvel_sdl)
 
 # The close button of a window manager, which Xvfb has none of: a sender of WM_DELETE_WINDOW
@@ -23,7 +23,7 @@ find_package(X11)
 set(KORVEL_CLOSE_TOOL "")
 set(KORVEL_WINDOW_CLOSE none)
 if(X11_FOUND)
-  add_executable(korvel-x11-close tests/platform/backends/sdl/probe/x11_close.cpp)
+  add_executable(korvel-x11-close tests/frontends/sdl/probe/x11_close.cpp)
   target_link_libraries(korvel-x11-close PRIVATE X11::X11)
   set(KORVEL_CLOSE_TOOL $<TARGET_FILE:korvel-x11-close>)
   set(KORVEL_WINDOW_CLOSE $<TARGET_FILE:korvel-x11-close>)
@@ -31,20 +31,20 @@ endif()
 
 # The desktop checks take turns (RESOURCE_LOCK): a loaded machine starts windows slowly.
 add_test(NAME desktop_window
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/platform/backends/sdl/desktop_checks.sh
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/frontends/sdl/desktop_checks.sh
           $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel> ${KORVEL_CLOSE_TOOL})
 set_tests_properties(desktop_window PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 180)
 
 # The window shows what the headless runner shoots.
 add_test(NAME desktop_same_picture
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/platform/backends/sdl/same_picture_check.sh $<TARGET_FILE:korvel> $<TARGET_FILE:korvel-headless>)
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/frontends/sdl/same_picture_check.sh $<TARGET_FILE:korvel> $<TARGET_FILE:korvel-headless>)
 set_tests_properties(desktop_same_picture PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 120)
 
 # The desktop game as a player finds it: the name prompt's close, one game per folder, the icon, the
 # title, a missing sound device, clicks and the farewell.
 if(TARGET korvel-x11-close)
   add_test(NAME desktop_player
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/platform/backends/sdl/player_checks.sh $<TARGET_FILE:korvel>
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/frontends/sdl/player_checks.sh $<TARGET_FILE:korvel>
             $<TARGET_FILE:korvel-desktop-probe> $<TARGET_FILE:korvel-x11-close> ${CMAKE_BINARY_DIR}/icons/64/korvel.png)
   set_tests_properties(desktop_player PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop
                        TIMEOUT 240)
@@ -52,7 +52,7 @@ endif()
 
 # The window options of the real game.
 add_test(NAME command_line_window
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/platform/backends/sdl/command_line_window_check.sh $<TARGET_FILE:korvel>)
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/frontends/sdl/command_line_window_check.sh $<TARGET_FILE:korvel>)
 set_tests_properties(command_line_window PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS packaging TIMEOUT 120)
 
 # The desktop game saves on a window close, SIGINT, SIGTERM and leaving.

@@ -3,11 +3,12 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 find_package(CLI11 CONFIG REQUIRED)
 
-file(GLOB KORVEL_SDL_SOURCES CONFIGURE_DEPENDS src/platform/backends/sdl/*.cpp)
+file(GLOB KORVEL_SDL_SOURCES CONFIGURE_DEPENDS src/frontends/sdl/*.cpp)
+list(REMOVE_ITEM KORVEL_SDL_SOURCES ${CMAKE_SOURCE_DIR}/src/frontends/sdl/main.cpp)
 add_library(korvel_sdl STATIC ${KORVEL_SDL_SOURCES})
 target_link_libraries(korvel_sdl PUBLIC korvel_platform PkgConfig::SDL2 PRIVATE CLI11::CLI11)
 
-add_executable(korvel src/main.cpp)
+add_executable(korvel src/frontends/sdl/main.cpp)
 target_link_libraries(korvel PRIVATE korvel_game korvel_sdl)
 # The C++ runtime goes into the game itself: loading the shared libstdc++ and libgcc_s costs every start
 # half a millisecond before main, a thirtieth of the time to the first frame. Sanitized builds keep the

@@ -4,15 +4,17 @@ find_package(PNG REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 
-file(GLOB KORVEL_HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/backends/headless/*.cpp)
-add_library(korvel_headless STATIC ${KORVEL_HEADLESS_SOURCES})
+add_library(korvel_headless STATIC src/frontends/headless/headless_backend.cpp
+                                   src/frontends/headless/virtual_clock_backend.cpp)
 target_link_libraries(korvel_headless PUBLIC korvel_platform)
 
-file(GLOB KORVEL_RUNNER_SOURCES CONFIGURE_DEPENDS tools/runner/*.cpp)
-list(REMOVE_ITEM KORVEL_RUNNER_SOURCES ${CMAKE_SOURCE_DIR}/tools/runner/headless_arguments.cpp)
-add_library(korvel_runner STATIC ${KORVEL_RUNNER_SOURCES})
-target_include_directories(korvel_runner PUBLIC tools)
+add_library(korvel_runner STATIC
+  src/frontends/headless/headless_runner.cpp
+  src/frontends/headless/screen_image.cpp
+  src/frontends/headless/script_parser.cpp
+  src/frontends/headless/sound_output.cpp
+  src/frontends/headless/state_json.cpp)
 target_link_libraries(korvel_runner PUBLIC korvel_game korvel_headless PNG::PNG nlohmann_json::nlohmann_json)
 
-add_executable(korvel-headless tools/korvel-headless.cpp tools/runner/headless_arguments.cpp)
+add_executable(korvel-headless tools/korvel-headless.cpp src/frontends/headless/headless_arguments.cpp)
 target_link_libraries(korvel-headless PRIVATE korvel_runner CLI11::CLI11)

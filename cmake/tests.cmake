@@ -24,9 +24,9 @@ function(korvel_tests name folder label)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} ${timeout})
 endfunction()
 
-# The binaries follow the source: tests/platform/backends/sdl/ tests src/platform/backends/sdl/.
+# The binaries follow the source: tests/frontends/sdl/ tests src/frontends/sdl/.
 korvel_tests(tests_platform platform platform)
-korvel_tests(tests_headless platform/backends/headless headless)
+korvel_tests(tests_headless frontends/headless headless)
 korvel_tests(tests_shared shared shared)
 korvel_tests(tests_maze maze maze)
 korvel_tests(tests_board board board)
@@ -35,7 +35,7 @@ korvel_tests(tests_screens screens screens)
 korvel_tests(tests_game game game)
 
 # The desktop backend in this process on SDL's dummy drivers, and the real game's command line.
-korvel_tests(tests_sdl platform/backends/sdl desktop LINK korvel_sdl)
+korvel_tests(tests_sdl frontends/sdl desktop LINK korvel_sdl)
 add_dependencies(tests_sdl korvel)
 target_compile_definitions(tests_sdl PRIVATE KORVEL_GAME="$<TARGET_FILE:korvel>")
 

@@ -4,5 +4,6 @@ find_package(CLI11 CONFIG REQUIRED)
 add_executable(korvel-maze tools/korvel-maze.cpp)
 target_link_libraries(korvel-maze PRIVATE korvel_game CLI11::CLI11)
 
-add_executable(korvel-icon tools/korvel-icon.cpp)
+add_executable(korvel-icon tools/korvel-icon.cpp tools/icon_cell.cpp)
+target_include_directories(korvel-icon PRIVATE tools)
 target_link_libraries(korvel-icon PRIVATE korvel_runner)

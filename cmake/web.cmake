@@ -1,7 +1,7 @@
 # The browser build, for emcmake only (CMakeLists.txt includes it in place of the desktop's parts):
 #   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release && cmake --build build-web
 # puts the page in build-web/web/: index.html, korvel.js and korvel.wasm. The game is the desktop's
-# korvel_game (cmake/game.cmake); the web backend and src/web_main.cpp make it the page.
+# korvel_game (cmake/game.cmake); the web front end (src/frontends/web/) makes it the page.
 include(ExternalProject)
 
 # Debian's emcmake names node with a flag that node 20 refuses; plain node runs what this build runs.
@@ -41,8 +41,8 @@ foreach(script ${KORVEL_PAGE_SCRIPTS})
   list(APPEND KORVEL_PAGE_SCRIPT_FILES ${CMAKE_SOURCE_DIR}/web/${script})
 endforeach()
 
-file(GLOB KORVEL_WEB_SOURCES CONFIGURE_DEPENDS src/platform/backends/web/*.cpp)
-add_executable(korvel src/web_main.cpp ${KORVEL_WEB_SOURCES})
+file(GLOB KORVEL_WEB_SOURCES CONFIGURE_DEPENDS src/frontends/web/*.cpp)
+add_executable(korvel ${KORVEL_WEB_SOURCES})
 target_link_libraries(korvel PRIVATE korvel_game)
 target_link_options(korvel PRIVATE ${KORVEL_PAGE_LINK_OPTIONS})
 set_target_properties(korvel PROPERTIES
@@ -52,7 +52,7 @@ set_target_properties(korvel PROPERTIES
   LINK_DEPENDS "${KORVEL_PAGE_SCRIPT_FILES}")
 
 # The favicon is the game's icon, the stepped-on death cell, drawn by the game's own cell drawing.
-add_executable(korvel-favicon tools/korvel-favicon.cpp tools/runner/icon_cell.cpp)
+add_executable(korvel-favicon tools/korvel-favicon.cpp tools/icon_cell.cpp)
 target_include_directories(korvel-favicon PRIVATE tools)
 target_link_libraries(korvel-favicon PRIVATE korvel_game)
 target_link_options(korvel-favicon PRIVATE ${KORVEL_NODE_LINK_OPTIONS})
@@ -77,8 +77,8 @@ include(${CMAKE_SOURCE_DIR}/cmake/web/phone.cmake)
 set(KORVEL_JSON_INCLUDE ${CMAKE_BINARY_DIR}/host-include)
 file(MAKE_DIRECTORY ${KORVEL_JSON_INCLUDE})
 file(CREATE_LINK /usr/include/nlohmann ${KORVEL_JSON_INCLUDE}/nlohmann SYMBOLIC)
-add_executable(korvel-same-run tests/play/same_run.cpp tools/runner/state_json.cpp)
-target_include_directories(korvel-same-run PRIVATE tools ${KORVEL_JSON_INCLUDE})
+add_executable(korvel-same-run tests/play/same_run.cpp src/frontends/headless/state_json.cpp)
+target_include_directories(korvel-same-run PRIVATE ${KORVEL_JSON_INCLUDE})
 target_link_libraries(korvel-same-run PRIVATE korvel_game)
 target_link_options(korvel-same-run PRIVATE ${KORVEL_NODE_LINK_OPTIONS})
 set_target_properties(korvel-same-run PROPERTIES

@@ -5,10 +5,10 @@
 set(KORVEL_WEB_BUILD_DIR ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "The browser build the web checks test")
 
 # The keys and the tune chunks need no browser: they are built here too and tested beside the desktop's.
-add_library(korvel_web_portable STATIC src/platform/backends/web/web_keys.cpp
-                                       src/platform/backends/web/web_sound.cpp)
+add_library(korvel_web_portable STATIC src/frontends/web/web_keys.cpp
+                                       src/frontends/web/web_sound.cpp)
 target_link_libraries(korvel_web_portable PUBLIC korvel_platform)
-korvel_tests(tests_web platform/backends/web web LINK korvel_web_portable korvel_sdl)
+korvel_tests(tests_web frontends/web web LINK korvel_web_portable korvel_sdl)
 
 # 100,000 keys take the desktop build 11 s and node 15 s; the sanitizers' build is far slower.
 set(KORVEL_SAME_RUN_KEYS 100000)

@@ -2,7 +2,7 @@
 // every line entry ends.
 #pragma once
 
-#include "platform/backends/headless/virtual_clock_backend.h"
+#include "frontends/headless/virtual_clock_backend.h"
 #include "platform/keyboard.h"
 
 class FuzzBackend : public VirtualClockBackend {

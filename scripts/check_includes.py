@@ -6,12 +6,11 @@
 Reads every #include "..." of src/ and tools/ and fails (status 1) when
   - an include names no file of the tree (shared/version.h is made from src/shared/version.h.in);
   - a file includes one of a higher floor: platform, then shared, then maze/board/scores/screens,
-    then game, then the entry points (src/main.cpp, src/web_main.cpp) and tools/; the platform core
-    includes no backend, and no backend another one;
+    then game, then the front ends (src/frontends/) and tools/; no front end includes another;
   - files include each other in a circle (a header and its .cpp count as one), or two folders of
     src/ lean on each other, however many files lie between;
   - an SDL header is included outside the SDL backend, its tests and the desktop benchmarks, an
-    Emscripten header outside the web backend, or game code outside src/platform/ asks the
+    Emscripten header outside the web front end, or game code (below the front ends) asks the
     environment (getenv) or the file system (std::filesystem) itself.
 """
 import os
@@ -21,10 +20,9 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 ROOTS = ("src", "tools")
 GENERATED = {"shared/version.h": "src/shared/version.h.in"}
-FLOORS = {"platform": 0, "shared": 1, "maze": 2, "board": 2, "scores": 2, "screens": 2, "game": 3}
-TOP_FLOOR = 4  # the entry points and tools/
-ENTRY_POINTS = ("src/main.cpp", "src/web_main.cpp")
-FLOOR_NAMES = ["platform", "shared", "maze/board/scores/screens", "game", "entry points and tools"]
+FLOORS = {"platform": 0, "shared": 1, "maze": 2, "board": 2, "scores": 2, "screens": 2, "game": 3, "frontends": 4}
+TOP_FLOOR = 4  # the front ends and tools/
+FLOOR_NAMES = ["platform", "shared", "maze/board/scores/screens", "game", "front ends and tools"]
 
 
 def source_files(top, folders):
@@ -37,17 +35,15 @@ def source_files(top, folders):
 
 def floor_of(path):
     parts = path.split("/")
-    if parts[0] == "tools" or path in ENTRY_POINTS:
+    if parts[0] == "tools":
         return TOP_FLOOR
     return FLOORS.get(parts[1]) if len(parts) > 2 else None
 
 
-def backend_of(path):
-    """The backend a file belongs to, "core" for the rest of the platform, None outside it."""
+def frontend_of(path):
+    """The front end a file belongs to (sdl, web, headless), None outside src/frontends/."""
     parts = path.split("/")
-    if parts[:2] != ["src", "platform"]:
-        return None
-    return parts[3] if len(parts) > 4 and parts[2] == "backends" else "core"
+    return parts[2] if len(parts) > 3 and parts[:2] == ["src", "frontends"] else None
 
 
 def unit_of(path):
@@ -113,9 +109,9 @@ def check_graph(top, faults):
                 faults.append(f'{path}: "{name}" lies on no floor')
             elif low > high:
                 faults.append(f'{path} ({FLOOR_NAMES[high]}) includes "{name}" ({FLOOR_NAMES[low]}), a higher floor')
-            from_backend, to_backend = backend_of(path), backend_of(target)
-            if to_backend not in (None, "core") and from_backend not in (None, to_backend):
-                faults.append(f'{path}: includes "{name}" of the {to_backend} backend')
+            from_frontend, to_frontend = frontend_of(path), frontend_of(target)
+            if to_frontend is not None and from_frontend not in (None, to_frontend):
+                faults.append(f'{path}: includes "{name}" of the {to_frontend} front end')
             if unit_of(path) != unit_of(target):
                 unit_edges.setdefault(unit_of(path), set()).add(unit_of(target))
             folders = os.path.dirname(path), os.path.dirname(target)
@@ -129,15 +125,15 @@ def check_graph(top, faults):
 
 
 def check_machine_calls(top, faults):
-    sdl_homes = ("src/platform/backends/sdl/", "tests/platform/backends/sdl/", "bench/desktop_", "bench/bare_window/")
+    sdl_homes = ("src/frontends/sdl/", "tests/frontends/sdl/", "bench/desktop_", "bench/bare_window/")
     for path in source_files(top, ("src", "tools", "tests", "bench", "fuzz")):
         text = open(os.path.join(top, path), encoding="utf-8").read()
         for kind, name in INCLUDE.findall(text):
             if kind == "<" and name.startswith("SDL") and not path.startswith(sdl_homes):
-                faults.append(f"{path}: includes <{name}> outside the SDL backend")
-            if kind == "<" and name.startswith("emscripten") and not path.startswith("src/platform/backends/web/"):
-                faults.append(f"{path}: includes <{name}> outside the web backend")
-        if path.startswith("src/") and not path.startswith("src/platform/"):
+                faults.append(f"{path}: includes <{name}> outside the SDL front end")
+            if kind == "<" and name.startswith("emscripten") and not path.startswith("src/frontends/web/"):
+                faults.append(f"{path}: includes <{name}> outside the web front end")
+        if path.startswith("src/") and not path.startswith(("src/platform/", "src/frontends/")):
             code = re.sub(r"//[^\n]*", "", text)
             for word in ("getenv", "std::filesystem", "<filesystem>"):
                 if word in code:

@@ -1,5 +1,5 @@
 // The icon's cell: a stepped-on death cell, the picture every player of the game learns to fear.
-#include "runner/icon_cell.h"
+#include "icon_cell.h"
 
 #include "board/cell_drawing.h"
 #include "game/program_reset.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "board/board_layout.h"
+#include "icon_cell.h"
 #include "platform/display_scaling.h"
 #include "platform/screen.h"
-#include "runner/icon_cell.h"
 
 int main() {
   DrawIconCell();

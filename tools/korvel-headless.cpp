@@ -1,8 +1,8 @@
 // The scripted runner: the whole program on the headless backend.
 #include <iostream>
 
-#include "runner/headless_arguments.h"
-#include "runner/headless_runner.h"
+#include "frontends/headless/headless_arguments.h"
+#include "frontends/headless/headless_runner.h"
 
 int main(int argc, char** argv) {
   HeadlessOptions options;

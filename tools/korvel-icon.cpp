@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "board/board_layout.h"
+#include "frontends/headless/screen_image.h"
+#include "icon_cell.h"
 #include "platform/screen.h"
-#include "runner/icon_cell.h"
-#include "runner/screen_image.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ bool WriteIconSource(const std::string& file, const std::vector<std::uint8_t>& i
   if (out == nullptr) return false;
   std::fprintf(out,
                "// Written by korvel-icon at build time: the program's icon, %d x %d RGB.\n"
-               "#include \"platform/backends/sdl/window_icon.h\"\n\n"
+               "#include \"frontends/sdl/window_icon.h\"\n\n"
                "static_assert(WindowIconSize == %d, \"the icon is drawn at another size\");\n\n"
                "const std::uint8_t WindowIconRgb[WindowIconSize * WindowIconSize * 3] = {",
                size, size, size);

@@ -9,7 +9,7 @@
 
 #include "board/cell_pictures.h"
 #include "board/glyph_shapes.h"
-#include "runner/headless_runner.h"
+#include "frontends/headless/headless_runner.h"
 #include "support/shot_pixels.h"
 
 namespace {

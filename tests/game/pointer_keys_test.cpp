@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "frontends/headless/state_json.h"
 #include "game/tunes.h"
 #include "maze/maze_model.h"
 #include "platform/screen.h"
-#include "runner/state_json.h"
 #include "shared/game_state.h"
 #include "support/headless_run.h"
 #include "support/planned_game.h"

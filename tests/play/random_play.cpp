@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/headless/virtual_clock_backend.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
 #include "maze/maze_model.h"
 #include "platform/backend.h"
-#include "platform/backends/headless/virtual_clock_backend.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/headless/state_json.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
 #include "platform/backend.h"
@@ -23,7 +24,6 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/shown_picture.h"
-#include "runner/state_json.h"
 
 namespace {
 

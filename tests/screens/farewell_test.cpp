@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "frontends/headless/headless_runner.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "runner/headless_runner.h"
 #include "support/page_watcher.h"
 #include "support/screen_text.h"
 #include "support/shot_pixels.h"

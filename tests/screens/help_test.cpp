@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "frontends/headless/headless_runner.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "runner/headless_runner.h"
 #include "support/page_watcher.h"
 #include "support/screen_text.h"
 #include "support/shot_pixels.h"

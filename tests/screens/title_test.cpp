@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "frontends/headless/headless_runner.h"
 #include "platform/notice.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "runner/headless_runner.h"
 #include "shared/panel_text.h"
 #include "support/page_watcher.h"
 #include "support/screen_text.h"

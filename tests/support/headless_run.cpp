@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "runner/script_parser.h"
+#include "frontends/headless/script_parser.h"
 
 namespace fs = std::filesystem;
 

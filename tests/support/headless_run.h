@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backends/headless/headless_backend.h"
-#include "runner/headless_runner.h"
+#include "frontends/headless/headless_backend.h"
+#include "frontends/headless/headless_runner.h"
 
 struct ScriptRunOptions {
   double ClockSeconds = 43200;      // time of day at start (the game seeds its random numbers from it)

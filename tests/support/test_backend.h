@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backends/headless/virtual_clock_backend.h"
+#include "frontends/headless/virtual_clock_backend.h"
 #include "platform/keyboard.h"
 #include "platform/scheduled_note.h"
 #include "platform/screen.h"

@@ -1,5 +1,5 @@
 // korvel-headless's options, read with CLI11.
-#include "runner/headless_arguments.h"
+#include "frontends/headless/headless_arguments.h"
 
 #include <CLI/CLI.hpp>
 #include <fstream>

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "runner/headless_runner.h"
+#include "frontends/headless/headless_runner.h"
 
 // Reads the command line into options (the script from its file, stdin for "-", or --keys); returns
 // -1 to go on, 0 after --help (the help text in message) or 2 for a usage error (the reason in message).

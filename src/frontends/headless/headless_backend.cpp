@@ -1,6 +1,6 @@
 // The headless backend: time passes only when the program waits, and keys arrive from the script one
 // at a time, when the program asks for one, as a person would type them.
-#include "platform/backends/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 
 #include <chrono>
 #include <cmath>

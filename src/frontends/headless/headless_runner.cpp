@@ -1,21 +1,19 @@
 // The in-process headless run: state reset, backend installed, the program run to its end, and the
 // end files written.
-#include "runner/headless_runner.h"
+#include "frontends/headless/headless_runner.h"
 
 #include <chrono>
-#include <exception>
 #include <filesystem>
 #include <memory>
 
+#include "frontends/headless/screen_image.h"
+#include "frontends/headless/script_parser.h"
+#include "frontends/headless/sound_output.h"
+#include "frontends/headless/state_json.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
-#include "platform/backend.h"
-#include "platform/end.h"
 #include "platform/folder_lock.h"
-#include "runner/screen_image.h"
-#include "runner/script_parser.h"
-#include "runner/sound_output.h"
-#include "runner/state_json.h"
+#include "platform/program_run.h"
 
 namespace fs = std::filesystem;
 
@@ -134,29 +132,30 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
 
   ResetProgramState();
   auto directives = std::make_unique<FileDirectives>(guard.Saved);
-  auto installed = std::make_unique<HeadlessBackend>(std::move(script), settings, directives.get());
-  SetBackend(installed.get());
-  InstalledBackend = std::move(installed);
+  InstalledBackend = std::make_unique<HeadlessBackend>(std::move(script), settings, directives.get());
   InstalledDirectives = std::move(directives);
   HeadlessBackend& backend = *InstalledBackend;
   backend.QueueLeadingKeys();
 
+  // The script's own ends are the headless run's, beside the program's.
   int status = RunEnded;
-  try {
-    RunProgram();
-  } catch (const ProgramEnded& end) {
-    status = end.Status;
-    error = end.Message;
-  } catch (const HeadlessScriptEnd& end) {
-    status = RunScriptUsedUp;
-    error = end.Idle ? "script ended, and the game went on for 60 s without waiting for a key"
-                     : "script ended while the game waits for a key";
-  } catch (const HeadlessDirectiveFailed& failed) {
-    error = failed.Message;
-    return RunUsageError;
-  } catch (const std::exception& unexpected) {
-    error = std::string("the program stopped: ") + unexpected.what();
-    status = RunFailed;
+  bool directiveFailed = false;
+  const RunOutcome outcome = RunOnBackend(backend, [&] {
+    try {
+      RunProgram();
+    } catch (const HeadlessScriptEnd& end) {
+      status = RunScriptUsedUp;
+      error = end.Idle ? "script ended, and the game went on for 60 s without waiting for a key"
+                       : "script ended while the game waits for a key";
+    } catch (const HeadlessDirectiveFailed& failed) {
+      error = failed.Message;
+      directiveFailed = true;
+    }
+  });
+  if (directiveFailed) return RunUsageError;
+  if (status != RunScriptUsedUp) {
+    status = outcome.Status;
+    error = outcome.Unexpected ? "the program stopped: " + outcome.Message : outcome.Message;
   }
   // A later run in this process may use the same folder.
   ReleaseScoreFolder();

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backends/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 
 // Exit statuses of a headless run.
 constexpr int RunEnded = 0;         // the program ended

@@ -1,5 +1,5 @@
 // Screenshots and the text dump, from the display state the core holds.
-#include "runner/screen_image.h"
+#include "frontends/headless/screen_image.h"
 
 #include <png.h>
 

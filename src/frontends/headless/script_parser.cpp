@@ -1,6 +1,6 @@
 // The key script: tokens separated by white space, # comments, "texts", [ type-ahead ] groups, the
 // wait:, shot: and state: directives, pointer presses and the close request.
-#include "runner/script_parser.h"
+#include "frontends/headless/script_parser.h"
 
 #include <algorithm>
 #include <cctype>

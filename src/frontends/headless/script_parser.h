@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backends/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 #include "platform/keyboard.h"
 
 // The key string of a key name such as "Enter", "F12" or "PgDn" (any case); none when unknown.

@@ -1,5 +1,5 @@
 // The sound log and the WAV rendering of a headless run.
-#include "runner/sound_output.h"
+#include "frontends/headless/sound_output.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 
 constexpr int WavSampleRate = 44100;
 

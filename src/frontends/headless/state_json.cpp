@@ -1,5 +1,5 @@
 // The state JSON, read straight from the program-wide structs.
-#include "runner/state_json.h"
+#include "frontends/headless/state_json.h"
 
 #include <algorithm>
 #include <fstream>

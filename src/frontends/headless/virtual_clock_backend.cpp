@@ -1,5 +1,5 @@
 // The virtual clock: nothing is shown or heard, and only waits move time on.
-#include "platform/backends/headless/virtual_clock_backend.h"
+#include "frontends/headless/virtual_clock_backend.h"
 
 namespace {
 

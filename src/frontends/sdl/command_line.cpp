@@ -1,7 +1,7 @@
 // The desktop game's command line, read with CLI11. With no arguments the game starts as it always
 // has; an option it does not know ends it with status 2, as usage errors do on Linux. The messages are
 // the game's own, in plain words: CLI11's speak of its types and counts.
-#include "platform/backends/sdl/command_line.h"
+#include "frontends/sdl/command_line.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>

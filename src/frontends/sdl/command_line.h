@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/backends/sdl/sdl_options.h"
+#include "frontends/sdl/sdl_options.h"
 
 // What the command line asks for.
 struct CommandLineChoice {

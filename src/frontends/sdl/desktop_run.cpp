@@ -1,7 +1,7 @@
 // The desktop run: the backend lives exactly as long as the program. A run that ends in the text mode
 // shows it in the window for a moment, and prints it on the terminal when there is one, or when no
 // window could show it; why the program stopped is said once the window has gone.
-#include "platform/backends/sdl/desktop_run.h"
+#include "frontends/sdl/desktop_run.h"
 
 #include <unistd.h>
 
@@ -9,10 +9,10 @@
 #include <exception>
 #include <string>
 
+#include "frontends/sdl/sdl_backend.h"
+#include "frontends/sdl/terminal_text.h"
 #include "platform/backend.h"
-#include "platform/backends/sdl/sdl_backend.h"
-#include "platform/backends/sdl/terminal_text.h"
-#include "platform/end.h"
+#include "platform/program_run.h"
 #include "platform/screen.h"
 
 namespace {
@@ -20,41 +20,30 @@ namespace {
 // How long the window shows the farewell when no key or click ends it sooner.
 constexpr double EndingSeconds = 3.0;
 
-// The core lets go of the backend before the backend goes, however the program ends.
-struct InstalledBackend {
-  explicit InstalledBackend(Backend& backend) { SetBackend(&backend); }
-  ~InstalledBackend() { SetBackend(nullptr); }
-  InstalledBackend(const InstalledBackend&) = delete;
-  InstalledBackend& operator=(const InstalledBackend&) = delete;
-};
-
 }  // namespace
 
 int RunOnDesktop(const SdlOptions& options, void (*program)()) {
-  int status = 0;
-  std::string message;
+  RunOutcome outcome;
   std::string failure;
   // The screen is in its power-on state, as the process started.
   try {
     SdlBackend backend(options);
-    {
-      const InstalledBackend installed(backend);
-      try {
-        program();
-      } catch (const ProgramEnded& end) {
-        status = end.Status;
-        message = end.Message;
+    outcome = RunOnBackend(backend, program);
+    // The core lets go of the backend before the backend goes.
+    SetBackend(nullptr);
+    if (outcome.Unexpected) {
+      failure = outcome.Message;
+    } else {
+      const bool shownInWindow = backend.ShowEnding(EndingSeconds);
+      backend.CloseWindow();
+      backend.LeaveAudio();
+      if (Screen.Mode == TextMode && (!shownInWindow || isatty(STDOUT_FILENO) != 0)) {
+        const std::string text = TerminalText(Screen, TerminalHasColour());
+        std::fwrite(text.data(), 1, text.size(), stdout);
       }
+      std::fflush(stdout);
+      if (!outcome.Message.empty()) std::fprintf(stderr, "korvel: %s\n", outcome.Message.c_str());
     }
-    const bool shownInWindow = backend.ShowEnding(EndingSeconds);
-    backend.CloseWindow();
-    backend.LeaveAudio();
-    if (Screen.Mode == TextMode && (!shownInWindow || isatty(STDOUT_FILENO) != 0)) {
-      const std::string text = TerminalText(Screen, TerminalHasColour());
-      std::fwrite(text.data(), 1, text.size(), stdout);
-    }
-    std::fflush(stdout);
-    if (!message.empty()) std::fprintf(stderr, "korvel: %s\n", message.c_str());
   } catch (const std::exception& unexpected) {
     failure = unexpected.what();
   } catch (...) {
@@ -65,5 +54,5 @@ int RunOnDesktop(const SdlOptions& options, void (*program)()) {
     std::fprintf(stderr, "korvel: the program stopped: %s\n", failure.c_str());
     return 1;
   }
-  return status;
+  return outcome.Status;
 }

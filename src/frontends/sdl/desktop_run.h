@@ -1,6 +1,6 @@
 // Running a program on the desktop backend, from start to the terminal's last lines.
 #pragma once
-#include "platform/backends/sdl/sdl_options.h"
+#include "frontends/sdl/sdl_options.h"
 
 // Runs program on an SDL backend until it ends; a run that ends in text mode leaves the text screen on
 // the terminal. Returns the exit status: the program's own, or 1 after printing why it stopped when

@@ -1,5 +1,5 @@
 // The frame in bands: the first painted on the caller's thread, the others each on a thread of its own.
-#include "platform/backends/sdl/frame_bands.h"
+#include "frontends/sdl/frame_bands.h"
 
 #include <system_error>
 #include <thread>

@@ -1,9 +1,9 @@
 // The desktop game: the command line, then the program on the SDL backend.
 #include <cstdio>
 
+#include "frontends/sdl/command_line.h"
+#include "frontends/sdl/desktop_run.h"
 #include "game/main_loop.h"
-#include "platform/backends/sdl/command_line.h"
-#include "platform/backends/sdl/desktop_run.h"
 #include "shared/version.h"
 
 int main(int argc, char** argv) {

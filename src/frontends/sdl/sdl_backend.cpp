@@ -1,7 +1,7 @@
 // The desktop backend. The window uses SDL's software renderer on a plain window (no OpenGL context,
 // no window re-created for one), which is ample for a 640 x 350 picture and keeps the game small; the
 // picture is scaled straight into the window's pixels, where that renderer draws too.
-#include "platform/backends/sdl/sdl_backend.h"
+#include "frontends/sdl/sdl_backend.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,9 +16,9 @@
 #include <iterator>
 #include <thread>
 
-#include "platform/backends/sdl/frame_bands.h"
-#include "platform/backends/sdl/sdl_keys.h"
-#include "platform/backends/sdl/window_icon.h"
+#include "frontends/sdl/frame_bands.h"
+#include "frontends/sdl/sdl_keys.h"
+#include "frontends/sdl/window_icon.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/end.h"

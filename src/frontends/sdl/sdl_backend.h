@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/sdl/sdl_options.h"
 #include "platform/backend.h"
-#include "platform/backends/sdl/sdl_options.h"
 #include "platform/display_scaling.h"
 #include "platform/pointer.h"
 #include "platform/scheduled_note.h"

@@ -1,5 +1,5 @@
 // Key presses as key strings: scan codes, so the keys mean the same on every keyboard layout.
-#include "platform/backends/sdl/sdl_keys.h"
+#include "frontends/sdl/sdl_keys.h"
 
 KeyString KeyForPress(SDL_Scancode scancode, Uint16 modifiers) {
   switch (scancode) {

@@ -2,7 +2,7 @@
 // a queue; the program takes it from there whenever it reads keys, so nothing calls into the program
 // while it is suspended in a wait. A wait is an await on a promise that the next event or a timer
 // resolves (ASYNCIFY), which costs the page nothing while the player thinks.
-#include "platform/backends/web/web_backend.h"
+#include "frontends/web/web_backend.h"
 
 #include <emscripten.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/backends/web/web_keys.h"
+#include "frontends/web/web_keys.h"
 #include "platform/clock.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/web/web_sound.h"
 #include "platform/backend.h"
-#include "platform/backends/web/web_sound.h"
 #include "platform/display_scaling.h"
 #include "platform/screen.h"
 

@@ -1,5 +1,5 @@
 // Browser keys as key strings, the same strings the desktop's scan codes give.
-#include "platform/backends/web/web_keys.h"
+#include "frontends/web/web_keys.h"
 
 #include "platform/cp437.h"
 

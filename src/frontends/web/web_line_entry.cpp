@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/backends/web/web_backend.h"
+#include "frontends/web/web_backend.h"
 #include "platform/cp437.h"
 #include "platform/line_entry.h"
 

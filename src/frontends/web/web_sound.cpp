@@ -1,5 +1,5 @@
 // Tunes as chunks of samples, from the same synthesiser the desktop streams.
-#include "platform/backends/web/web_sound.h"
+#include "frontends/web/web_sound.h"
 
 #include <algorithm>
 #include <cmath>

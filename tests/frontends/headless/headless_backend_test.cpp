@@ -1,16 +1,16 @@
 // The headless backend against the core's key reads, clock and speaker: when keys arrive, what
 // time it is, and when a run is over.
-#include "platform/backends/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 
 #include <gtest/gtest.h>
 
+#include "frontends/headless/script_parser.h"
 #include "game/program_reset.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
-#include "runner/script_parser.h"
 #include "support/headless_run.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <regex>
 
+#include "frontends/headless/headless_runner.h"
+#include "frontends/headless/screen_image.h"
+#include "frontends/headless/sound_output.h"
+#include "frontends/headless/state_json.h"
 #include "game/program_reset.h"
 #include "maze/maze_model.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/text.h"
-#include "runner/headless_runner.h"
-#include "runner/screen_image.h"
-#include "runner/sound_output.h"
-#include "runner/state_json.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
 #include "support/headless_run.h"

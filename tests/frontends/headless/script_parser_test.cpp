@@ -1,5 +1,5 @@
 // Reading key scripts: what each token types, type-ahead groups, directives and the errors.
-#include "runner/script_parser.h"
+#include "frontends/headless/script_parser.h"
 
 #include <gtest/gtest.h>
 

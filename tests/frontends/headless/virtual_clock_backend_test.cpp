@@ -1,6 +1,6 @@
 // The virtual clock the test, fuzz and random-play backends build on: only waits move time on, and
 // only a wait asks for a key.
-#include "platform/backends/headless/virtual_clock_backend.h"
+#include "frontends/headless/virtual_clock_backend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The desktop game's command line: the options it reads, and what the real program prints and
 // returns for help, version and a bad option, with no display to open.
-#include "platform/backends/sdl/command_line.h"
+#include "frontends/sdl/command_line.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -5,7 +5,7 @@
 # line saying "on" until F2.
 # Usage: command_line_window_check.sh GAME. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 set -u
-source "$(dirname "$(realpath "$0")")/../../../support/desktop_session.sh"
+source "$(dirname "$(realpath "$0")")/../../support/desktop_session.sh"
 begin_desktop_session import convert compare
 game=$(realpath "$1")
 start_virtual_display

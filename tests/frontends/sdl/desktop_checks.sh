@@ -5,7 +5,7 @@
 # button and by SIGTERM, ends cleanly and saves its scores.
 # Usage: desktop_checks.sh PROBE GAME [CLOSE-TOOL]. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 set -u
-source "$(dirname "$(realpath "$0")")/../../../support/desktop_session.sh"
+source "$(dirname "$(realpath "$0")")/../../support/desktop_session.sh"
 begin_desktop_session import convert realpath
 probe=$(realpath "$1")
 game=$(realpath "$2")

@@ -1,6 +1,6 @@
 // The desktop run from start to end, on SDL's dummy drivers: the status it returns and what it says
 // on the terminal when the program stops on an error that nothing else caught.
-#include "platform/backends/sdl/desktop_run.h"
+#include "frontends/sdl/desktop_run.h"
 
 #include <gtest/gtest.h>
 

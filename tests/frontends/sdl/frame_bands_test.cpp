@@ -1,6 +1,6 @@
 // The window's frame painted in bands on several threads: pixel for pixel what one pass paints, the
 // seams between bands included, and nothing beside the picture's rows and columns.
-#include "platform/backends/sdl/frame_bands.h"
+#include "frontends/sdl/frame_bands.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 # Usage: player_checks.sh GAME PROBE CLOSE-TOOL ICON-PNG
 # Exits 77 (skipped) where Xvfb, xdotool, xprop or ImageMagick is missing.
 set -u
-source "$(dirname "$(realpath "$0")")/../../../support/desktop_session.sh"
+source "$(dirname "$(realpath "$0")")/../../support/desktop_session.sh"
 begin_desktop_session import convert compare xprop
 game=$(realpath "$1")
 probe=$(realpath "$2")
@@ -59,7 +59,7 @@ done
 # --- one game per folder ------------------------------------------------------------------------
 dir="$work/shared"
 mkdir -p "$dir"
-cp "$(dirname "$(realpath "$0")")/../../../reliability/fixtures/untidy.sco" "$dir/KORVEL.SCO"
+cp "$(dirname "$(realpath "$0")")/../../reliability/fixtures/untidy.sco" "$dir/KORVEL.SCO"
 cp "$dir/KORVEL.SCO" "$work/untidy.sco"
 if start "$game" "$dir"; then
   first_pid=$game_pid first_window=$window

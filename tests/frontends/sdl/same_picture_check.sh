@@ -6,7 +6,7 @@
 # every window pixel whose source pixel has the same colour above and below must be that colour.
 # Usage: same_picture_check.sh GAME HEADLESS. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 set -u
-source "$(dirname "$(realpath "$0")")/../../../support/desktop_session.sh"
+source "$(dirname "$(realpath "$0")")/../../support/desktop_session.sh"
 begin_desktop_session import convert awk
 game=$(realpath "$1")
 headless=$(realpath "$2")

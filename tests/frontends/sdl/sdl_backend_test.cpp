@@ -1,6 +1,6 @@
 // The SDL backend in this process, on SDL's dummy display and audio drivers: what the window shows,
 // which key strings typed keys become, the close request, waits and the sound that reaches the card.
-#include "platform/backends/sdl/sdl_backend.h"
+#include "frontends/sdl/sdl_backend.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // Key presses as the game's key strings.
-#include "platform/backends/sdl/sdl_keys.h"
+#include "frontends/sdl/sdl_keys.h"
 
 #include <gtest/gtest.h>
 

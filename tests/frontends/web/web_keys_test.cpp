@@ -1,9 +1,9 @@
 // Browser key presses as the game's key strings: the desktop's strings for the same keys.
-#include "platform/backends/web/web_keys.h"
+#include "frontends/web/web_keys.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/backends/sdl/sdl_keys.h"
+#include "frontends/sdl/sdl_keys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tunes as chunks for Web Audio: the desktop's synthesiser sample for sample, placed at the notes'
 // time, and a tune queued behind another carrying on without a seam.
-#include "platform/backends/web/web_sound.h"
+#include "frontends/web/web_sound.h"
 
 #include <gtest/gtest.h>
 

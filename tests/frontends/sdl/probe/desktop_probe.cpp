@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frontends/sdl/desktop_run.h"
 #include "game/after_game.h"
 #include "game/main_loop.h"
-#include "platform/backends/sdl/desktop_run.h"
 #include "platform/draw.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"

@@ -1,0 +1,38 @@
+// The browser's run: one backend for the tab's whole life, the program run on it again and again.
+#include "frontends/web/browser_run.h"
+
+#include "frontends/web/web_backend.h"
+#include "game/main_loop.h"
+#include "game/program_reset.h"
+#include "platform/end.h"
+#include "platform/keyboard.h"
+#include "platform/pointer.h"
+#include "platform/program_run.h"
+#include "screens/between_runs.h"
+
+int RunInBrowser() {
+  static WebBackend backend;
+  SetBackend(&backend);
+  ResetProgramState();
+  try {
+    if (!backend.TakeFolder()) {
+      ShowOpenElsewhere();
+      backend.WaitForFolder();
+    }
+  } catch (const ProgramEnded&) {
+    return 0;  // the page closed while it waited
+  }
+  backend.RestoreFolder();
+  for (;;) {
+    ResetProgramState();
+    const RunOutcome outcome = RunOnBackend(backend, RunProgram);
+    if (backend.Closing()) return 0;
+    if (outcome.Unexpected) ShowProgramStopped(outcome.Message);
+    ShowPlayAgain();
+    try {
+      WaitKey(PressAsAnyKey);
+    } catch (const ProgramEnded&) {
+      return 0;
+    }
+  }
+}
