@@ -5,7 +5,15 @@
 
 #include "platform/screen.h"
 
-// The shown screen as colour numbers, colour 0 already as it is shown: page 0 in the graphics mode
-// (colour 0 black or blue as the text background chose), the text screen drawn with the 8 x 14 font
-// in the text mode.
-void ShownPicture(std::uint8_t (&picture)[ScreenHeight][ScreenWidth]);
+using ScreenPicture = std::uint8_t[ScreenHeight][ScreenWidth];
+
+// The shown screen without a copy: page 0 itself in the graphics mode, with the colour its colour 0
+// is shown as (black or blue as the text background chose); in the text mode the text screen drawn
+// into scratch with the 8 x 14 font, its colour 0 black.
+struct ScreenShownNow {
+  const ScreenPicture& Picture;
+  std::uint8_t ColorZero;
+};
+ScreenShownNow ScreenShown(ScreenPicture& scratch);
+// The shown screen as colour numbers, colour 0 already as it is shown.
+void ShownPicture(ScreenPicture& picture);

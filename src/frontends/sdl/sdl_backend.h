@@ -1,22 +1,18 @@
-// The desktop backend: an SDL2 window, keyboard, audio and clock.
+// The desktop backend: an SDL2 window, keyboard and mouse, audio and the clock, each a part of its own.
 #pragma once
 #include <SDL.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "frontends/sdl/desktop_clock.h"
 #include "frontends/sdl/sdl_options.h"
+#include "frontends/sdl/sdl_sound.h"
+#include "frontends/sdl/sdl_window.h"
 #include "platform/backend.h"
-#include "platform/display_scaling.h"
 #include "platform/pointer.h"
 #include "platform/scheduled_note.h"
-#include "platform/screen.h"
-#include "platform/synth.h"
 
 class SdlBackend final : public Backend {
  public:
@@ -46,68 +42,21 @@ class SdlBackend final : public Backend {
   void LeaveAudio();
 
   // The window, for checks of what it shows; null once closed.
-  SDL_Window* Window() const { return window_; }
-  SDL_Renderer* Renderer() const { return renderer_; }
+  SDL_Window* Window() const { return window_.Handle(); }
+  SDL_Renderer* Renderer() const { return window_.Renderer(); }
   // True when an audio device plays the tunes; the device is opened here if it has not been yet.
   bool HasAudio();
 
  private:
-  void OpenAudio();
-  bool TryOpenAudio();
-  void ReleaseAudioThread();
-  void CloseAudio();
-  using Picture = std::uint8_t[ScreenHeight][ScreenWidth];
-  void ShowFrame();
-  bool ShowInWindowPixels(const Picture& picture, std::uint8_t colorZero);
-  bool ShowThroughTexture(const Picture& picture, std::uint8_t colorZero);
-  // The scaler's samples for a drawing rectangle of this size.
-  void SampleFor(const DrawingRect& rect);
-  // What the window shows: page 0 in the graphics mode, the text screen painted in the text mode.
-  const Picture& PictureShown(std::uint8_t& colorZero);
-  // The window's minimum size and icon, given once its first frame is up: the window manager takes
-  // them as well then, and the first frame comes sooner.
-  void FinishWindow();
-  void SetWindowIcon();
-  void SetWindowTitle();
-  void FitFrameIntoDesktop(const SDL_Rect& usable);
-  void ToggleFullScreen();
+  // Input and events (sdl_input.cpp).
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleText(const char* text);
   void HandlePointer(int windowX, int windowY, PointerButton button);
   void WaitForEvent(double seconds);
-  static void SDLCALL FillAudio(void* self, Uint8* stream, int length);
 
-  SdlOptions options_;
-  std::chrono::steady_clock::time_point clockStart_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;  // only where the renderer does not draw into the window's pixels
-  int textureWidth_ = 0, textureHeight_ = 0;
-  bool windowPixels_ = false;  // the software renderer: the picture goes straight into the window's pixels
-  DrawingRect sampledRect_{0, 0, 0, 0};
-  AxisSamples columns_, rows_;
-  bool fullScreen_ = false;
-  std::string title_ = "KORVEL";
-  // What the window shows now, so a wait with nothing new drawn shows nothing twice. Neither page is
-  // read before it is written whole (the first frame is always shown), so neither is zeroed first:
-  // that would fetch their memory before the first frame.
-  std::uint8_t shownPage_[ScreenHeight][ScreenWidth];
-  std::uint8_t shownColorZero_ = 0;
-  std::uint8_t textPage_[ScreenHeight][ScreenWidth];  // the text mode painted
-  bool framePending_ = true;
-  bool windowUnfinished_ = false;   // FinishWindow is still to come
-  bool nativeWait_ = false;         // the video driver blocks in its wait instead of polling
+  DesktopClock clock_;
+  SdlWindow window_;
+  SdlSound sound_;
   bool keypadTextPending_ = false;  // a keypad key was pressed; its NumLock digit may follow as text
-  bool audioWanted_ = true;         // the device is still to be opened, when sound is first needed
-  SDL_AudioDeviceID audioDevice_ = 0;
-  bool audioLeft_ = false;  // paused for good and left open
-  // The audio thread and the game's thread share what follows under audioMutex_.
-  std::mutex audioMutex_;
-  std::condition_variable audioWake_;  // a tune came, or the device is about to be paused or closed
-  SpeakerSynth synth_{};
-  double lastNoteEnd_ = 0;
-  bool synthIdle_ = false;           // silent since the last tune: the next one restarts the timeline
-  bool audioThreadMayWait_ = false;  // the callback may sleep while nothing plays
-  bool audioReleased_ = false;       // the callback may no longer wait for a tune
 };
