@@ -6,6 +6,7 @@
 #include "board/cell_drawing.h"
 #include "board/glyphs.h"
 #include "game/events.h"
+#include "maze/death_rows.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
 #include "platform/screen.h"
@@ -34,7 +35,7 @@ void EndLostGame() {
   LocateCursor(14, 64);
   PrintText("You have died", true);
   // The cell that cost the last life shows the fatal figure.
-  Maze.CellCode[GameState.CurrentLayer][GameState.DeathRow][GameState.DeathColumn] = FatalCode;
+  SetCellCode(GameState.CurrentLayer, GameState.DeathRow, GameState.DeathColumn, FatalCode);
   DrawGlyph(GameState.CurrentLayer, GameState.DeathRow, GameState.DeathColumn);
   ErasePanelLine(17, true);
   SetTextColor(15);

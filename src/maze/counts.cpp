@@ -15,27 +15,27 @@ static bool CountPass(std::int16_t limit) {
     for (std::int16_t row = 0; row < BoardSize; ++row) {
       for (std::int16_t column = 0; column < BoardSize; ++column) {
         Maze.CellItem[layer][row][column] = 0;
-        std::int16_t& code = Maze.CellCode[layer][row][column];
         // The block of a safe cell holds only its neighbours' death cells. Worked out without a
         // branch on the cell: half the cells of a deep maze are death cells, in no order.
-        const int safe = code != DeathCode ? 1 : 0;
-        code = static_cast<std::int16_t>(code + safe * BlockDeaths(layer, row, column));
+        const std::int16_t old = Maze.CellCode[layer][row][column];
+        const int safe = old != DeathCode ? 1 : 0;
+        const auto code = static_cast<std::int16_t>(old + safe * BlockDeaths(layer, row, column));
+        SetCellCode(layer, row, column, code);
         if (safe == 0 || code <= limit) continue;
         bool thinned = false;
         for (int r = row - 1; r <= row + 1 && !thinned; ++r) {
           for (int c = column - 1; c <= column + 1 && !thinned; ++c) {
             if (r < 0 || r >= BoardSize || c < 0 || c >= BoardSize) continue;
             if (Maze.CellCode[layer][r][c] == DeathCode) {
-              Maze.CellCode[layer][r][c] = 0;
-              ClearDeathBit(layer, r, c);
+              SetCellCode(layer, r, c, 0);
               thinned = true;
             }
           }
         }
         // Thinning only runs on one-layer mazes, which have no link bands to keep.
-        for (auto& line : Maze.CellCode[layer]) {
-          for (auto& cell : line) {
-            if (cell != DeathCode) cell = 0;
+        for (int r = 0; r < BoardSize; ++r) {
+          for (int c = 0; c < BoardSize; ++c) {
+            if (Maze.CellCode[layer][r][c] != DeathCode) SetCellCode(layer, r, c, 0);
           }
         }
         return false;
@@ -47,7 +47,7 @@ static bool CountPass(std::int16_t limit) {
 
 void CountDeathNeighbours() {
   const std::int16_t deepest = GameState.DeepestLayer;
-  Maze.CellCode[deepest][BoardSize - 1][BoardSize - 1] = 0;
+  SetCellCode(deepest, BoardSize - 1, BoardSize - 1, 0);
   ReadAllDeathRows();
   const std::int16_t limit = MazeParametersFor(GameState.Difficulty).ThinningLimit;
   while (!CountPass(limit)) {

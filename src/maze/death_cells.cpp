@@ -62,9 +62,7 @@ void FillDeathRow(std::int16_t layer, std::int16_t row, std::int16_t startLayer)
   }
   TallyDraws(DeathCellLoop, mostDraws);
 
-  DeathRows.Rows[target][row + 1] = static_cast<std::uint16_t>(DeathRows.Rows[target][row + 1] | placed);
-  for (; placed != 0; placed &= placed - 1)
-    Maze.CellCode[target][row][std::countr_zero(placed) - 1] = DeathCode;
+  for (; placed != 0; placed &= placed - 1) SetCellCode(target, row, std::countr_zero(placed) - 1, DeathCode);
 }
 
 }  // namespace
@@ -100,7 +98,7 @@ void PlaceDiagonalDeathCells() {
         ++draws;
       } while (!DiagonalAcceptable(layer, k));
       TallyDraws(DiagonalLoop, draws);
-      Maze.CellCode[layer][k][k] = DeathCode;
+      SetCellCode(layer, k, k, DeathCode);
     }
   }
 }

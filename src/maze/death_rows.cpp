@@ -5,8 +5,10 @@
 
 DeathRowsData DeathRows;
 
-void ReadDeathRows(std::int16_t layer) {
-  std::uint16_t* rows = DeathRows.Rows[layer];
+namespace {
+
+// One layer's death rows as CellCode has them.
+void DeathRowsOf(std::int16_t layer, std::uint16_t (&rows)[BoardSize + 2]) {
   rows[0] = 0;
   rows[BoardSize + 1] = 0;
   for (int row = 0; row < BoardSize; ++row) {
@@ -18,6 +20,21 @@ void ReadDeathRows(std::int16_t layer) {
   }
 }
 
+}  // namespace
+
+void ReadDeathRows(std::int16_t layer) { DeathRowsOf(layer, DeathRows.Rows[layer]); }
+
 void ReadAllDeathRows() {
   for (std::int16_t layer = 0; layer <= GameState.DeepestLayer; ++layer) ReadDeathRows(layer);
+}
+
+bool DeathRowsMatchCellCode() {
+  for (std::int16_t layer = 0; layer <= GameState.DeepestLayer; ++layer) {
+    std::uint16_t rows[BoardSize + 2];
+    DeathRowsOf(layer, rows);
+    for (int row = 0; row < BoardSize + 2; ++row) {
+      if (rows[row] != DeathRows.Rows[layer][row]) return false;
+    }
+  }
+  return true;
 }

@@ -15,15 +15,21 @@ extern DeathRowsData DeathRows;
 // Bits 1..13: the columns of the board in a row of DeathRows.
 constexpr std::uint16_t BoardColumns = 0x3FFE;
 
-// Reads one layer's death cells from CellCode.
+// Reads one layer's death cells from CellCode, as a step of generation begins.
 void ReadDeathRows(std::int16_t layer);
 // Reads layers 0..DeepestLayer.
 void ReadAllDeathRows();
+// True when DeathRows holds the death cells of CellCode on layers 0..DeepestLayer.
+bool DeathRowsMatchCellCode();
 
-// A death cell became safe in CellCode.
-inline void ClearDeathBit(int layer, int row, int column) {
-  DeathRows.Rows[layer][row + 1] =
-      static_cast<std::uint16_t>(DeathRows.Rows[layer][row + 1] & ~(2u << column));
+// Writes a cell's CellCode and its bit in DeathRows together. Generation writes CellCode only through
+// this, so within a step and from one step to the next the rows stay right; a step still reads them
+// afresh, as a test may hand it grids written by hand.
+inline void SetCellCode(int layer, int row, int column, std::int16_t code) {
+  Maze.CellCode[layer][row][column] = code;
+  const unsigned bit = 2u << column;
+  std::uint16_t& bits = DeathRows.Rows[layer][row + 1];
+  bits = static_cast<std::uint16_t>(code == DeathCode ? bits | bit : bits & ~bit);
 }
 
 // Set bits among the lowest three of `bits`.

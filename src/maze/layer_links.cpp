@@ -10,16 +10,16 @@
 #include "shared/game_state.h"
 
 void AddLink(std::int16_t layer, std::int16_t row, std::int16_t column, LinkDirection direction) {
-  std::int16_t& code = Maze.CellCode[layer][row][column];
+  const std::int16_t code = Maze.CellCode[layer][row][column];
   const bool down = direction == LinkDown;
   if (code == DeathCode) {
-    code = down ? 27 : 9;
+    SetCellCode(layer, row, column, down ? 27 : 9);
   } else if (code >= 0 && code <= 8) {
-    code = static_cast<std::int16_t>(code + (down ? 27 : 9));
+    SetCellCode(layer, row, column, static_cast<std::int16_t>(code + (down ? 27 : 9)));
   } else if (code >= 9 && code <= 17 && down) {
-    code = static_cast<std::int16_t>(code + 9);
+    SetCellCode(layer, row, column, static_cast<std::int16_t>(code + 9));
   } else if (code >= 27 && code <= 35 && !down) {
-    code = static_cast<std::int16_t>(code - 9);
+    SetCellCode(layer, row, column, static_cast<std::int16_t>(code - 9));
   }
   Maze.CellItem[layer][row][column] = Generation.RegionNumber;
 }
@@ -98,8 +98,7 @@ static void LinkEnclosedLayer(std::int16_t layer, std::int16_t other, std::int16
       // The safe cell below or above needs a safe neighbour: fewer death cells than neighbours.
       if (BlockDeaths(layer, row, column) != onBoard || BlockDeaths(other, row, column) >= onBoard - 1)
         continue;
-      Maze.CellCode[layer][row][column] = static_cast<std::int16_t>(band + onBoard - 1);
-      ClearDeathBit(layer, row, column);
+      SetCellCode(layer, row, column, static_cast<std::int16_t>(band + onBoard - 1));
       AddLink(other, row, column, back);
     }
   }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 
+#include "maze/death_rows.h"
 #include "maze/generation_state.h"
 #include "maze/layer_links.h"
 #include "maze/maze_model.h"
@@ -133,7 +134,7 @@ void CarvePath(std::int16_t layer1, std::int16_t row1, std::int16_t column1, std
     NoteCell(layer, row, column);
   };
   auto enter = [&] {
-    if (Maze.CellCode[layer][row][column] == DeathCode) Maze.CellCode[layer][row][column] = 0;
+    if (Maze.CellCode[layer][row][column] == DeathCode) SetCellCode(layer, row, column, 0);
     Maze.CellItem[layer][row][column] = Generation.RegionNumber;
     NoteCell(layer, row, column);
   };

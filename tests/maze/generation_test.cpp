@@ -9,9 +9,14 @@
 #include <string>
 
 #include "game/program_reset.h"
+#include "maze/counts.h"
+#include "maze/death_cells.h"
+#include "maze/death_rows.h"
 #include "maze/draws.h"
+#include "maze/layer_links.h"
 #include "maze/maze_check.h"
 #include "maze/maze_model.h"
+#include "maze/regions.h"
 #include "platform/draw.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -71,6 +76,37 @@ TEST_F(GenerationTest, EveryDifficultyGivesSoundMazes) {
     for (int i = 0; i < 60; ++i) {
       const std::int16_t startLayer = GenerateMaze();
       ASSERT_EQ(CheckMaze(startLayer), "") << "difficulty " << difficulty << ", maze " << i << " in a row";
+    }
+  }
+}
+
+// Every write of CellCode during generation keeps the death rows in step: after each step of a maze
+// (in GenerateMaze's order) they hold exactly the death cells of its grids.
+TEST_F(GenerationTest, TheDeathRowsFollowEveryWriteOfCellCode) {
+  for (std::int16_t difficulty = 0; difficulty <= 9; ++difficulty) {
+    for (int seed = 1; seed <= 10; ++seed) {
+      SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
+      GameState.Difficulty = difficulty;
+      SeedRandom(seed * 3.5);
+      GameState.DeepestLayer = DeepestLayerFor(difficulty);
+      const auto startLayer = static_cast<std::int16_t>(std::floor(GameState.DeepestLayer * Random()));
+      for (std::int16_t plane = 0; plane < 3; ++plane) ClearPlane(plane);
+      PlaceDeathCells(startLayer);
+      EXPECT_TRUE(DeathRowsMatchCellCode()) << "death cells";
+      PlaceDiagonalDeathCells();
+      EXPECT_TRUE(DeathRowsMatchCellCode()) << "diagonal death cells";
+      if (GameState.DeepestLayer > 0) PlaceLinks();
+      EXPECT_TRUE(DeathRowsMatchCellCode()) << "links";
+      JoinRegions();
+      EXPECT_TRUE(DeathRowsMatchCellCode()) << "regions joined";
+      CountDeathNeighbours();
+      EXPECT_TRUE(DeathRowsMatchCellCode()) << "counts";
+      if (GameState.DeepestLayer > 0) {
+        LinkEnclosedDown();
+        LinkEnclosedUp();
+        LinkEnclosedDown();
+      }
+      EXPECT_TRUE(DeathRowsMatchCellCode()) << "enclosed links";
     }
   }
 }
