@@ -5,6 +5,8 @@
 
 #include "maze/counts.h"
 #include "maze/death_cells.h"
+#include "maze/death_rows.h"
+#include "maze/draws.h"
 #include "maze/generation_state.h"
 #include "maze/items.h"
 #include "maze/layer_links.h"
@@ -87,4 +89,11 @@ std::int16_t GenerateMaze() {
     GameState.FirstMaze = 0;
   }
   return startLayer;
+}
+
+void ResetGenerationState() {
+  DeathRows = {};
+  ResetRegionRows();
+  Generation = {};
+  ResetDrawTally();
 }

@@ -189,3 +189,5 @@ void JoinRegions() {
     }
   }
 }
+
+void ResetRegionRows() { RegionRows = {}; }

@@ -10,3 +10,5 @@ void CarvePath(std::int16_t layer1, std::int16_t row1, std::int16_t column1, std
 
 // Marks every region and carves a path from each region to the one found before it (generation step 4).
 void JoinRegions();
+// The connectivity pass's row bits back to zero, for the reset of the whole program.
+void ResetRegionRows();

@@ -87,3 +87,8 @@ std::string InputLine(bool keepRow, int maxLength, std::string_view refuse) {
 }
 
 bool LineEntryOpen() { return EntryOpen; }
+
+void ResetLineEntry() {
+  Typing.clear();
+  EntryOpen = false;
+}

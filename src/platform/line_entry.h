@@ -13,3 +13,5 @@ std::string InputText(std::string_view prompt);
 std::string InputLine(bool keepRow, int maxLength = 0, std::string_view refuse = {});
 // The line of the entry in progress as typed so far; empty when no entry is in progress.
 std::string_view LineBeingTyped();
+// Forgets any entry in progress, for the reset of the whole program.
+void ResetLineEntry();

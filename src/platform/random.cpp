@@ -14,3 +14,5 @@ void SeedRandom(double seed) {
 }
 
 double Random() { return static_cast<double>(Generator() >> 11) * 0x1.0p-53; }
+
+void ResetRandom() { Generator = std::mt19937_64{}; }

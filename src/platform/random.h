@@ -5,3 +5,5 @@
 void SeedRandom(double seed);
 // A real uniformly spread over [0, 1).
 double Random();
+// Back to the generator as it was before any seed, for the reset of the whole program.
+void ResetRandom();

@@ -15,3 +15,8 @@ void SetWindowTitle(std::string_view title) {
   ShownTitle = title;
   backend.ShowTitle(title);
 }
+
+void ResetWindowTitle() {
+  TitledBackend = nullptr;
+  ShownTitle.clear();
+}

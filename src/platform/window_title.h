@@ -4,3 +4,5 @@
 
 // Gives the window this title (UTF-8); the backend hears of it only when it changes.
 void SetWindowTitle(std::string_view title);
+// Forgets the title given, so that the next one reaches the backend (the reset of the whole program).
+void ResetWindowTitle();

@@ -164,3 +164,8 @@ void ShowScoresNotSaved(bool waitForKey) {
   }
   LocateCursor(row, column);
 }
+
+void ResetScorePanel() {
+  PendingPlace = -1;
+  CloseAfterNaming = nullptr;
+}

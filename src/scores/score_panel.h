@@ -18,3 +18,5 @@ std::string UnnamedPlayer();
 // Row 23 of the panel says that the scores could not be written; with waitForKey the player
 // acknowledges it with a key and the row is blanked again.
 void ShowScoresNotSaved(bool waitForKey);
+// No game waits for its name, for the reset of the whole program.
+void ResetScorePanel();

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "maze/death_rows.h"
 #include "maze/maze_model.h"
+#include "platform/end.h"
 #include "platform/keyboard.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "scores/score_table.h"
@@ -28,6 +31,12 @@ TEST(ProgramReset, EveryProgramWideStructIsAsBeforeStartUp) {
   QueueKey("x");
   PlayMusic("mbl4cdefg");
   ASSERT_GT(QueuedNotes(), 0);
+  SetCloseHandler([] {});
+  SeedRandom(12.5);
+  DeathRows.Rows[2][4] = 0x3FFE;
+  ResetRandom();
+  const double firstDraw = Random();
+  Random();
 
   ResetProgramState();
 
@@ -46,6 +55,10 @@ TEST(ProgramReset, EveryProgramWideStructIsAsBeforeStartUp) {
   EXPECT_EQ(Screen.Mode, TextMode);
   EXPECT_EQ(WaitingKeys(), 0);
   EXPECT_EQ(QueuedNotes(), 0);
+  EXPECT_EQ(CloseHandler(), nullptr);
+  EXPECT_EQ(DeathRows.Rows[2][4], 0);
+  // The random numbers start again as before any seed.
+  EXPECT_EQ(Random(), firstDraw);
 }
 
 }  // namespace

@@ -56,5 +56,7 @@ class WebBackend final : public Backend {
   std::uint8_t shown_[ScreenHeight][ScreenWidth]{};
   bool framePending_ = true;  // the whole picture must be painted: a new mode, size or lost canvas
   bool closing_ = false;
+  bool entryShown_ =
+      false;  // what the page was told last of the line entry, so a wait outside one costs no call
   WebSpeaker speaker_;
 };

@@ -17,17 +17,10 @@ EM_JS(void, korvel_line_entry_js, (int open, const char* line), {
 });
 // clang-format on
 
-namespace {
-
-// What the page was told last, so that a wait outside any entry costs no call.
-bool EntryShown = false;
-
-}  // namespace
-
 void WebBackend::ShowLineEntry() {
   const bool open = LineEntryOpen();
-  if (!open && !EntryShown) return;
+  if (!open && !entryShown_) return;
   const std::string line = open ? Cp437ToUtf8(LineBeingTyped()) : std::string();
   korvel_line_entry_js(open ? 1 : 0, line.c_str());
-  EntryShown = open;
+  entryShown_ = open;
 }
