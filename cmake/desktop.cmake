@@ -11,7 +11,7 @@ target_link_libraries(korvel_sdl PUBLIC korvel_platform PkgConfig::SDL2 PRIVATE 
 add_executable(korvel src/frontends/sdl/main.cpp)
 target_link_libraries(korvel PRIVATE korvel_game korvel_sdl)
 # The C++ runtime goes into the game itself: loading the shared libstdc++ and libgcc_s costs every start
-# half a millisecond before main, a thirtieth of the time to the first frame. Sanitized builds keep the
+# time before main (bench/desktop_responsiveness.sh measures the first frame). Sanitized builds keep the
 # shared runtime that their checks hook into.
 set(KORVEL_GAME_LINK_OPTIONS)
 if(NOT KORVEL_SANITIZE)

@@ -14,22 +14,30 @@ set(KORVEL_WEB_LINK_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
 set(KORVEL_NODE_LINK_OPTIONS -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH)
 
 # Exceptions are JavaScript's: wasm exceptions together with ASYNCIFY do not build with this toolchain.
-# (A build with assertions, as Debug is, stops at the score file's faccessat(AT_EACCESS): build Release.)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# ---- the font: the generator is built for the build machine, then run as in the desktop build ----
-ExternalProject_Add(korvel_host
-  SOURCE_DIR ${CMAKE_SOURCE_DIR}/cmake/web/host
-  BINARY_DIR ${CMAKE_BINARY_DIR}/host
-  CMAKE_ARGS -DKORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR} -DCMAKE_BUILD_TYPE=Release
+# ---- the build machine's tools: the font generator and the icon drawer, built for it in one desktop
+# build of their own (without tests or benchmarks) beside this one, and run as the desktop build runs them
+if(CMAKE_GENERATOR MATCHES "Make")
+  set(host_tools_build $(MAKE) korvel-fontgen korvel-icon)  # make's own jobs
+else()
+  set(host_tools_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target korvel-fontgen korvel-icon)
+endif()
+set(KORVEL_HOST_DIR ${CMAKE_BINARY_DIR}/host)
+ExternalProject_Add(korvel_host_tools
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${KORVEL_HOST_DIR}
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKORVEL_BENCHMARKS=OFF
+  BUILD_COMMAND ${host_tools_build}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/host/korvel-fontgen)
-set(KORVEL_FONTGEN ${CMAKE_BINARY_DIR}/host/korvel-fontgen)
+  BUILD_BYPRODUCTS ${KORVEL_HOST_DIR}/korvel-fontgen ${KORVEL_HOST_DIR}/korvel-icon)
+set(KORVEL_FONTGEN ${KORVEL_HOST_DIR}/korvel-fontgen)
+set(KORVEL_ICON_TOOL ${KORVEL_HOST_DIR}/korvel-icon)
 include(cmake/font.cmake)
 include(cmake/game.cmake)
-add_dependencies(korvel_platform korvel_host)
+add_dependencies(korvel_platform korvel_host_tools)
 
 # ---- the page --------------------------------------------------------------------------------------
 set(KORVEL_PAGE_DIR ${CMAKE_BINARY_DIR}/web)
@@ -73,15 +81,17 @@ add_custom_target(korvel_page ALL DEPENDS ${KORVEL_PAGE_DIR}/index.html korvel)
 include(${CMAKE_SOURCE_DIR}/cmake/web/phone.cmake)
 
 # ---- the same random keys as the desktop build, run under node (checked from the desktop build) ----
-# nlohmann's JSON is headers alone: the state JSON takes them from the build machine.
-set(KORVEL_JSON_INCLUDE ${CMAKE_BINARY_DIR}/host-include)
-file(MAKE_DIRECTORY ${KORVEL_JSON_INCLUDE})
-file(CREATE_LINK /usr/include/nlohmann ${KORVEL_JSON_INCLUDE}/nlohmann SYMBOLIC)
-add_executable(korvel-same-run tests/play/same_run.cpp src/frontends/headless/state_json.cpp)
-target_include_directories(korvel-same-run PRIVATE ${KORVEL_JSON_INCLUDE})
-target_link_libraries(korvel-same-run PRIVATE korvel_game)
-target_link_options(korvel-same-run PRIVATE ${KORVEL_NODE_LINK_OPTIONS})
-set_target_properties(korvel-same-run PROPERTIES
-  SUFFIX .js
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/checks
-  CXX_LINKER_LAUNCHER "${KORVEL_WEB_LINK_LAUNCHER}")
+if(BUILD_TESTING)
+  # nlohmann's JSON is headers alone: the state JSON takes a copy of the build machine's.
+  find_path(KORVEL_JSON_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  set(KORVEL_JSON_INCLUDE ${CMAKE_BINARY_DIR}/host-include)
+  file(COPY ${KORVEL_JSON_DIR}/nlohmann DESTINATION ${KORVEL_JSON_INCLUDE})
+  add_executable(korvel-same-run tests/play/same_run.cpp src/frontends/headless/state_json.cpp)
+  target_include_directories(korvel-same-run PRIVATE ${KORVEL_JSON_INCLUDE})
+  target_link_libraries(korvel-same-run PRIVATE korvel_game)
+  target_link_options(korvel-same-run PRIVATE ${KORVEL_NODE_LINK_OPTIONS})
+  set_target_properties(korvel-same-run PROPERTIES
+    SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/checks
+    CXX_LINKER_LAUNCHER "${KORVEL_WEB_LINK_LAUNCHER}")
+endif()

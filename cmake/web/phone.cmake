@@ -8,21 +8,7 @@ foreach(script ${KORVEL_PHONE_SCRIPTS})
   set_property(TARGET korvel APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/${script})
 endforeach()
 
-# The icons are drawn by korvel-icon, the desktop build's own, built for the build machine in a desktop
-# build of its own beside this one (without tests or benchmarks), as the font generator is.
-if(CMAKE_GENERATOR MATCHES "Make")
-  set(icon_tool_build $(MAKE) korvel-icon)  # make's own jobs
-else()
-  set(icon_tool_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target korvel-icon)
-endif()
-ExternalProject_Add(korvel_icon_tool
-  SOURCE_DIR ${CMAKE_SOURCE_DIR}
-  BINARY_DIR ${CMAKE_BINARY_DIR}/host-icon
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKORVEL_BENCHMARKS=OFF
-  BUILD_COMMAND ${icon_tool_build}
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/host-icon/korvel-icon)
+# The icons are drawn by korvel-icon, the desktop build's own, built for the build machine (web.cmake).
 set(KORVEL_PAGE_ICON_SIZES 192 512)
 set(KORVEL_PAGE_ICONS)
 foreach(size ${KORVEL_PAGE_ICON_SIZES})
@@ -31,8 +17,8 @@ endforeach()
 list(TRANSFORM KORVEL_PAGE_ICONS PREPEND ${KORVEL_PAGE_DIR}/ OUTPUT_VARIABLE icon_outputs)
 add_custom_command(
   OUTPUT ${icon_outputs}
-  COMMAND ${CMAKE_BINARY_DIR}/host-icon/korvel-icon ${KORVEL_PAGE_DIR}/icons ${KORVEL_PAGE_ICON_SIZES}
-  DEPENDS korvel_icon_tool ${CMAKE_BINARY_DIR}/host-icon/korvel-icon
+  COMMAND ${KORVEL_ICON_TOOL} ${KORVEL_PAGE_DIR}/icons ${KORVEL_PAGE_ICON_SIZES}
+  DEPENDS korvel_host_tools ${KORVEL_ICON_TOOL}
   VERBATIM)
 
 # The phone's layout and the manifest are copied as they are.

@@ -17,6 +17,14 @@
 
 namespace {
 
+// The save is checked as the effective user, whose permission its own open would need. The browser's
+// file system has no users, and its checked builds refuse the flag.
+#ifdef __EMSCRIPTEN__
+constexpr int WriteCheckFlags = 0;
+#else
+constexpr int WriteCheckFlags = AT_EACCESS;
+#endif
+
 std::FILE* Stream(TextFile& file) { return static_cast<std::FILE*>(file.Handle); }
 
 bool ValidName(std::string_view name) { return !name.empty() && name.find('\0') == std::string_view::npos; }
@@ -98,7 +106,7 @@ bool OpenForWriting(TextFile& file, std::string_view name) {
   if (::stat(target.c_str(), &status) == 0) {
     // The rename needs only the directory's permission: a write-protected file (or one the player
     // may not even read) must refuse the save, as writing into it would, not be replaced.
-    if (!S_ISREG(status.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    if (!S_ISREG(status.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, WriteCheckFlags) != 0)
       return false;
   }
 
