@@ -165,7 +165,7 @@ class TimingBackend final : public Backend {
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override {
     inner_.TuneQueued(foreground, text, notes);
   }
-  void ShowTitle(std::string_view title) override { inner_.ShowTitle(title); }
+  void SetWindowTitle(std::string_view title) override { inner_.SetWindowTitle(title); }
 
   std::atomic<double> FirstFrame{0}, OpenStarted{0}, OpenEnded{0};
   std::function<void()> OnFirstFrame;  // on the game's thread, right after the first frame

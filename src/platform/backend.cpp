@@ -3,8 +3,6 @@
 
 #include <stdexcept>
 
-#include "platform/notice.h"
-
 static Backend* ActiveBackend = nullptr;
 
 void SetBackend(Backend* backend) { ActiveBackend = backend; }
@@ -15,12 +13,8 @@ Backend& CurrentBackend() {
   return *ActiveBackend;
 }
 
-std::vector<std::string> PlatformNotice() { return CurrentBackend().NoticeLines(); }
-
 bool KeepWrittenFile(const std::string& path) {
   return ActiveBackend == nullptr || ActiveBackend->FileWritten(path);
 }
-
-std::vector<std::string> Backend::NoticeLines() { return DesktopNotice(); }
 
 bool Backend::FileWritten(const std::string&) { return true; }

@@ -32,13 +32,11 @@ class Backend {
   // A tune's notes were queued (foreground or background); the audio sink plays them.
   virtual void TuneQueued(bool foreground, std::string_view text,
                           const std::vector<ScheduledNote>& notes) = 0;
-  // The title page's lines on making the picture full screen and on leaving (the desktop's by default).
-  virtual std::vector<std::string> NoticeLines();
   // A written file was put in place at path. A backend that keeps the folder elsewhere too (the
   // browser's storage) stores it there; false when that storage refused it, and the save failed.
   virtual bool FileWritten(const std::string& path);
   // The title of the window (UTF-8), where the backend has one.
-  virtual void ShowTitle(std::string_view title) { (void)title; }
+  virtual void SetWindowTitle(std::string_view title) { (void)title; }
 };
 
 // The backend in use; set by the entry point before RunProgram.
@@ -46,5 +44,3 @@ void SetBackend(Backend* backend);
 Backend& CurrentBackend();
 // FileWritten of the backend in use; true without one (tests of the files alone).
 bool KeepWrittenFile(const std::string& path);
-// The title page's platform lines: NoticeLines of the backend in use.
-std::vector<std::string> PlatformNotice();

@@ -1,6 +1,9 @@
 // The key queue and key reads.
 #pragma once
+#include <vector>
+
 #include "platform/key_string.h"
+#include "platform/pointer.h"
 
 enum ScanCode : unsigned char {
   ScanF1 = 59,
@@ -40,3 +43,10 @@ int WaitingKeys();
 KeyString ReadKey();
 // Waits for a key and returns it.
 KeyString WaitKey();
+// Adds a pointer press to the end of the queue (backends call this); delivered in order with keys.
+void QueuePointer(const PointerPress& press);
+// WaitKey where a press means something: a press that comes first is read as the keys meaning gives.
+// Every other read (ReadKey, WaitKey without a meaning, the line entries) passes presses by.
+KeyString WaitKey(PointerMeaning meaning);
+// The meaning at a prompt that any key ends: a click is a key too (Enter); the wheel means nothing.
+std::vector<KeyString> PressAsAnyKey(const PointerPress& press);

@@ -1,6 +1,14 @@
 // The platform's lines of the title page's notice.
 #include "platform/notice.h"
 
+static NoticePlace Place = NoticePlace::Desktop;
+
+void SetNoticePlace(NoticePlace place) { Place = place; }
+
+std::vector<std::string> PlatformNotice() {
+  return Place == NoticePlace::Browser ? BrowserNotice() : DesktopNotice();
+}
+
 std::vector<std::string> DesktopNotice() {
   return {
       "Alt+Enter switches between the window and the full screen.",

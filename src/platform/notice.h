@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+// Where the game runs; its front end says so before the run (the desktop until then).
+enum class NoticePlace { Desktop, Browser };
+void SetNoticePlace(NoticePlace place);
+// The notice's lines for where the game runs.
+std::vector<std::string> PlatformNotice();
 // In a window on the desktop.
 std::vector<std::string> DesktopNotice();
 // In a page of a web browser.

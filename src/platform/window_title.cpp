@@ -13,7 +13,7 @@ void SetWindowTitle(std::string_view title) {
   if (&backend == TitledBackend && title == ShownTitle) return;
   TitledBackend = &backend;
   ShownTitle = title;
-  backend.ShowTitle(title);
+  backend.SetWindowTitle(title);
 }
 
 void ResetWindowTitle() {

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend.h"
 #include "platform/draw.h"
+#include "platform/keyboard.h"
+#include "platform/notice.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/text.h"

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Title() { return LastHeadlessBackend()->Title(); }
+std::string Title() { return LastHeadlessBackend()->WindowTitle(); }
 
 std::string LayeredTitle() {
   return "KORVEL \u2014 difficulty " + std::to_string(GameState.Difficulty) + ", layer " +

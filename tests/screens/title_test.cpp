@@ -150,12 +150,6 @@ TEST(TitleScreen, ShowsThreePagesWithEveryLineInPlace) {
   EXPECT_EQ(ScreenTextAt(24, 60, 18), Prompt);
 }
 
-// A page watcher whose platform is the browser.
-class BrowserWatcher : public PageWatcher {
- public:
-  std::vector<std::string> NoticeLines() override { return BrowserNotice(); }
-};
-
 TEST(TitleScreen, ThePlatformGivesTheNoticesLastLines) {
   // The notice rows 10 to 21 as the desktop and as the browser show them, and the two last lines alone.
   std::vector<std::string> notices[2];
@@ -167,9 +161,8 @@ TEST(TitleScreen, ThePlatformGivesTheNoticesLastLines) {
   };
   for (const bool browser : {false, true}) {
     WatchedPlatform screen;
-    BrowserWatcher browserWatcher;
-    PageWatcher& watcher = browser ? browserWatcher : screen.watcher;
-    SetBackend(&watcher);
+    PageWatcher& watcher = screen.watcher;
+    SetNoticePlace(browser ? NoticePlace::Browser : NoticePlace::Desktop);
     watcher.Script("abc");
     ShowTitleScreen();
     std::memcpy(Screen.Pages[0], watcher.Shown.at(0).Pixels, sizeof Screen.Pages[0]);
@@ -179,8 +172,8 @@ TEST(TitleScreen, ThePlatformGivesTheNoticesLastLines) {
       EXPECT_EQ(ScreenTextAt(18 + i, 6, static_cast<int>(line.size())), line);
       EXPECT_TRUE(Untouched(18 + i, 6 + static_cast<int>(line.size()))) << line;
     }
-    SetBackend(&screen.watcher);
   }
+  SetNoticePlace(NoticePlace::Desktop);
   // Every other line is the same on every platform.
   for (int row = 10; row <= 21; ++row) {
     if (row == 18 || row == 19) continue;

@@ -77,10 +77,6 @@ void HeadlessBackend::TuneQueued(bool foreground, std::string_view text,
   Tunes_.push_back({Now_, foreground, std::string(text), notes});
 }
 
-std::vector<std::string> HeadlessBackend::NoticeLines() {
-  return Settings_.BrowserNotice ? BrowserNotice() : DesktopNotice();
-}
-
 void HeadlessBackend::QueueLeadingKeys() {
   for (const KeyString& key : Script_.Leading) QueueKey(key);
 }

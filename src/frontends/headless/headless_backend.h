@@ -53,8 +53,7 @@ class HeadlessDirectives {
 struct HeadlessSettings {
   double ClockSeconds = 43200;  // time of day at start
   int Month = 1, Day = 1, Year = 2000;
-  bool Graphics = true;        // false: the switch to the graphics mode fails
-  bool BrowserNotice = false;  // the title page speaks of the browser's page, not of a window
+  bool Graphics = true;  // false: the switch to the graphics mode fails
 };
 
 // One PlayMusic call as the speaker queued it.
@@ -81,11 +80,10 @@ class HeadlessBackend final : public Backend {
   double SecondsSinceMidnight() override;
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
-  std::vector<std::string> NoticeLines() override;
-  void ShowTitle(std::string_view title) override { Title_ = title; }
+  void SetWindowTitle(std::string_view title) override { WindowTitle_ = title; }
 
   // The window title the program asked for last (empty before it asked).
-  const std::string& Title() const { return Title_; }
+  const std::string& WindowTitle() const { return WindowTitle_; }
   // Puts the keys typed ahead of the first key into the queue (before the program starts).
   void QueueLeadingKeys();
   // Runs the directives still waiting in the script (the run ends without another key wait).
@@ -111,5 +109,5 @@ class HeadlessBackend final : public Backend {
   double LastKeySeconds_ = 0;
   int Presents_ = 0;
   std::vector<TuneRecord> Tunes_;
-  std::string Title_;
+  std::string WindowTitle_;
 };

@@ -13,6 +13,7 @@
 #include "game/main_loop.h"
 #include "game/program_reset.h"
 #include "platform/folder_lock.h"
+#include "platform/notice.h"
 #include "platform/program_run.h"
 
 namespace fs = std::filesystem;
@@ -114,7 +115,7 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     return RunUsageError;
   }
   settings.Graphics = !options.NoGraphics;
-  settings.BrowserNotice = options.Notice == "browser";
+  SetNoticePlace(options.Notice == "browser" ? NoticePlace::Browser : NoticePlace::Desktop);
 
   std::error_code failure;
   DirectoryGuard guard{fs::current_path(failure)};

@@ -42,7 +42,7 @@ void SdlBackend::CloseWindow() { window_.Close(); }
 
 void SdlBackend::Present() { window_.Present(); }
 
-void SdlBackend::ShowTitle(std::string_view title) { window_.SetTitle(title); }
+void SdlBackend::SetWindowTitle(std::string_view title) { window_.SetWindowTitle(title); }
 
 double SdlBackend::MonotonicSeconds() { return clock_.MonotonicSeconds(); }
 

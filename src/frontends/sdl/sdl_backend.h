@@ -31,7 +31,7 @@ class SdlBackend final : public Backend {
   double SecondsSinceMidnight() override;
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
-  void ShowTitle(std::string_view title) override;
+  void SetWindowTitle(std::string_view title) override;
 
   // At the end of a run that left the text mode on screen (the farewell): shows it in the window until
   // a key, a click, a close request or the given seconds; false when there is no window to show it in.

@@ -89,7 +89,7 @@ bool SdlWindow::Open() {
   // The drivers whose event wait sleeps in the display connection rather than polling.
   const std::string_view driver(SDL_GetCurrentVideoDriver());
   nativeWait_ = driver == "x11" || driver == "wayland";
-  ApplyTitle();
+  ApplyWindowTitle();
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_ShowWindow(window_);
   FitFrameIntoDesktop(usable);
@@ -262,12 +262,12 @@ bool SdlWindow::ScreenPixelUnder(int windowX, int windowY, int& x, int& y) const
   return ScreenPixelAt(FitDrawingRect(outputWidth, outputHeight), outputX, outputY, x, y);
 }
 
-void SdlWindow::SetTitle(std::string_view title) {
+void SdlWindow::SetWindowTitle(std::string_view title) {
   title_ = title;
-  if (window_ != nullptr) ApplyTitle();
+  if (window_ != nullptr) ApplyWindowTitle();
 }
 
-void SdlWindow::ApplyTitle() {
+void SdlWindow::ApplyWindowTitle() {
   // X11 turns the title into the window's properties by the character type of the locale: in the "C"
   // locale a title beyond ASCII reaches the window manager garbled or not at all. An ASCII title stays
   // a plain one, which every tool reads.

@@ -24,7 +24,7 @@ class SdlWindow {
   void Close();
   bool IsOpen() const { return window_ != nullptr; }
   // The title (UTF-8), shown now or when the window opens.
-  void SetTitle(std::string_view title);
+  void SetWindowTitle(std::string_view title);
   void ToggleFullScreen();
   // Shows what the screen shows, unless the window shows it already.
   void Present();
@@ -54,7 +54,7 @@ class SdlWindow {
   // The scaler's samples for a drawing rectangle of this size.
   void SampleFor(const DrawingRect& rect);
   void SetIcon();
-  void ApplyTitle();
+  void ApplyWindowTitle();
   void FitFrameIntoDesktop(const SDL_Rect& usable);
 
   int scale_;

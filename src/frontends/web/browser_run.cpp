@@ -6,6 +6,7 @@
 #include "game/program_reset.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
+#include "platform/notice.h"
 #include "platform/pointer.h"
 #include "platform/program_run.h"
 #include "screens/between_runs.h"
@@ -13,6 +14,7 @@
 int RunInBrowser() {
   static WebBackend backend;
   SetBackend(&backend);
+  SetNoticePlace(NoticePlace::Browser);
   ResetProgramState();
   try {
     if (!backend.TakeFolder()) {

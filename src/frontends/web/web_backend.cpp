@@ -232,8 +232,6 @@ void WebBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledN
                  chunk.StartSeconds, chunk.FollowsOn ? 1 : 0);
 }
 
-std::vector<std::string> WebBackend::NoticeLines() { return BrowserNotice(); }
-
 bool WebBackend::FileWritten(const std::string& path) { return korvel_keep_file_js(path.c_str()) != 0; }
 
 bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSeconds) != 0; }

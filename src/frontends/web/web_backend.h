@@ -28,7 +28,6 @@ class WebBackend final : public Backend {
   double SecondsSinceMidnight() override;
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
-  std::vector<std::string> NoticeLines() override;
   bool FileWritten(const std::string& path) override;
 
   // Takes the game's folder for this tab; false while another tab of this browser holds it.
