@@ -12,16 +12,16 @@
 #include "game/pointer_keys.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
-#include "platform/text.h"
 #include "scores/score_file.h"
 #include "scores/score_panel.h"
 #include "scores/score_screen.h"
 #include "screens/farewell.h"
 #include "screens/help.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

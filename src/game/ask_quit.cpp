@@ -7,11 +7,11 @@
 #include "maze/maze_model.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "scores/score_panel.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 void SetDifficulty(std::int16_t difficulty) {
   if (difficulty == GameState.Difficulty) return;

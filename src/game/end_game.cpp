@@ -9,12 +9,12 @@
 #include "maze/death_rows.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "scores/score_panel.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "game/tunes.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
-#include "platform/text.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

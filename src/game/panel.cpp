@@ -9,13 +9,13 @@
 #include "game/events.h"
 #include "maze/generation.h"
 #include "platform/draw.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "platform/window_title.h"
 #include "scores/score_panel.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "board/cell_drawing.h"
 #include "maze/maze_model.h"
 #include "platform/keyboard.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
-#include "platform/text.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "maze/layer_links.h"
 #include "maze/maze_model.h"
 #include "maze/regions.h"
+#include "platform/printing.h"
 #include "platform/random.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/keyboard.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Printing at the text cursor: whole 8 x 14 cells in graphics mode, coloured cells in text mode.
-#include "platform/text.h"
+#include "platform/printing.h"
 
 #include <cstring>
 #include <string>

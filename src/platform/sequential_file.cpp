@@ -1,6 +1,6 @@
 // Sequential text files. A written file goes to a temporary file beside the target, which is
 // synced and renamed over the target on close: a crash or a full disk never leaves a cut file.
-#include "platform/text_file.h"
+#include "platform/sequential_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
-#include "platform/text_file.h"
+#include "platform/sequential_file.h"
 #include "scores/score_file.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

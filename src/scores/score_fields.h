@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_file.h"
+#include "platform/sequential_file.h"
 #include "scores/score_table.h"
 
 // A score file opened for reading field by field.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/text_file.h"
+#include "platform/sequential_file.h"
 #include "scores/score_fields.h"
 #include "shared/game_state.h"
 

@@ -12,12 +12,12 @@
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/line_entry.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

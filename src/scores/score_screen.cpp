@@ -9,9 +9,9 @@
 #include "platform/format.h"
 #include "platform/keyboard.h"
 #include "platform/line_entry.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
-#include "platform/text_file.h"
+#include "platform/sequential_file.h"
 #include "scores/score_backup.h"
 #include "scores/score_export.h"
 #include "scores/score_file.h"
@@ -20,7 +20,7 @@
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 
 namespace {
 

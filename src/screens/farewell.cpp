@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/screen.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 void ShowHelp() {
   CopyPage(0, 1);

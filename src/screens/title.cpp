@@ -10,11 +10,11 @@
 #include "platform/keyboard.h"
 #include "platform/notice.h"
 #include "platform/pointer.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "screens/logo.h"
 #include "shared/game_state.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 #include "shared/version.h"
 
 namespace {

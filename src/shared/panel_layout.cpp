@@ -1,13 +1,13 @@
 // The panel's shared pieces: erasing, the message box, word-wrapped paragraphs and the any-key prompt.
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 #include <cstddef>
 #include <string>
 
 #include "platform/draw.h"
 #include "platform/pointer.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 
 void ErasePanelLine(std::int16_t row, bool lineEnd) {
   LocateCursor(row, PanelColumn);

@@ -4,8 +4,8 @@
 #include "game/panel.h"
 #include "loop_fixture.h"
 #include "platform/draw.h"
+#include "platform/printing.h"
 #include "platform/random.h"
-#include "platform/text.h"
 #include "support/screen_text.h"
 
 namespace {

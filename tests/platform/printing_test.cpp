@@ -1,5 +1,5 @@
 // Printing at the text cursor: whole cells, the wrap of long texts, column 80, line ends, numbers.
-#include "platform/text.h"
+#include "platform/printing.h"
 
 #include <gtest/gtest.h>
 

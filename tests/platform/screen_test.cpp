@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/draw.h"
-#include "platform/text.h"
+#include "platform/printing.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 

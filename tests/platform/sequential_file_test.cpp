@@ -1,5 +1,5 @@
 // Text files: CR LF line ends, and writes that replace a file whole or not at all.
-#include "platform/text_file.h"
+#include "platform/sequential_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

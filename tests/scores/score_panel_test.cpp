@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "scores/score_fixture.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"
 

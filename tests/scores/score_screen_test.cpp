@@ -10,8 +10,8 @@
 
 #include "platform/draw.h"
 #include "platform/keyboard.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "scores/score_export.h"
 #include "scores/score_fixture.h"
 #include "scores/score_merge.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frontends/headless/headless_runner.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "support/page_watcher.h"
 #include "support/screen_text.h"
 #include "support/shot_pixels.h"

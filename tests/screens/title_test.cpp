@@ -12,9 +12,9 @@
 
 #include "frontends/headless/headless_runner.h"
 #include "platform/notice.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 #include "support/page_watcher.h"
 #include "support/screen_text.h"
 #include "support/shot_pixels.h"

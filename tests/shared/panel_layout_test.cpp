@@ -1,6 +1,6 @@
 // The panel's shared pieces: erasing a line, the boxes, word-wrapped paragraphs and the any-key
 // prompt, as the player sees them.
-#include "shared/panel_text.h"
+#include "shared/panel_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "platform/draw.h"
 #include "platform/keyboard.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "support/page_watcher.h"
 #include "support/screen_text.h"
 #include "support/test_backend.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/font.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 
 namespace {
 

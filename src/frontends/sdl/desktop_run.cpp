@@ -10,7 +10,7 @@
 #include <string>
 
 #include "frontends/sdl/sdl_backend.h"
-#include "frontends/sdl/terminal_text.h"
+#include "frontends/sdl/terminal_screen.h"
 #include "platform/backend.h"
 #include "platform/program_run.h"
 #include "platform/screen.h"

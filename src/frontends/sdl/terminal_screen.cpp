@@ -1,5 +1,5 @@
 // The text screen as terminal lines, with ANSI colours where the terminal has them.
-#include "frontends/sdl/terminal_text.h"
+#include "frontends/sdl/terminal_screen.h"
 
 #include <unistd.h>
 

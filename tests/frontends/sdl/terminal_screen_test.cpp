@@ -1,5 +1,5 @@
 // The text screen as it lands on the terminal: the exact bytes, plain and in colour.
-#include "frontends/sdl/terminal_text.h"
+#include "frontends/sdl/terminal_screen.h"
 
 #include <gtest/gtest.h>
 
