@@ -39,23 +39,32 @@ TEST_F(MarkKeysTest, MarksToggleAndSwitchAndShowTheirColour) {
   EXPECT_EQ(GameState.Score, 0);
 }
 
-TEST_F(MarkKeysTest, HiddenAndVisitedCellsRefuseBothMarks) {
-  for (const std::int16_t state : {Hidden, Visited}) {
-    for (const ScanCode key : {ScanF5, ScanF6}) {
-      SCOPED_TRACE(::testing::Message() << "state " << state << " key " << static_cast<int>(key));
-      SetUp();
-      platform_.backend.Tunes.clear();
-      Place(0, 2, 2, 3, state);
-      PutCursor(2, 2);
-      DrawCell(0, 2, 2);
-      const auto before = Page0();
-      HandleKey(ExtendedKey(key));
-      EXPECT_EQ(Maze.CellState[0][2][2], state);
-      EXPECT_EQ(Refusals(), 1);
-      EXPECT_TRUE(Page0() == before);
-    }
-  }
+// A cell state and a mark key.
+struct RefusedMark {
+  std::int16_t State;
+  ScanCode Key;
+};
+class RefusedMarkTest : public LoopTest, public ::testing::WithParamInterface<RefusedMark> {};
+
+TEST_P(RefusedMarkTest, HiddenAndVisitedCellsRefuseBothMarks) {
+  const auto [state, key] = GetParam();
+  Place(0, 2, 2, 3, state);
+  PutCursor(2, 2);
+  DrawCell(0, 2, 2);
+  const auto before = Page0();
+  HandleKey(ExtendedKey(key));
+  EXPECT_EQ(Maze.CellState[0][2][2], state);
+  EXPECT_EQ(Refusals(), 1);
+  EXPECT_TRUE(Page0() == before);
 }
+
+INSTANTIATE_TEST_SUITE_P(MarkKeys, RefusedMarkTest,
+                         ::testing::Values(RefusedMark{Hidden, ScanF5}, RefusedMark{Hidden, ScanF6},
+                                           RefusedMark{Visited, ScanF5}, RefusedMark{Visited, ScanF6}),
+                         [](const ::testing::TestParamInfo<RefusedMark>& info) {
+                           return std::string(info.param.State == Hidden ? "Hidden" : "Visited") +
+                                  (info.param.Key == ScanF5 ? "F5" : "F6");
+                         });
 
 // In the reveal mode a mark is still drawn in the normal look: no unclaimed-life box shows.
 TEST_F(MarkKeysTest, AMarkInTheRevealModeShowsTheNormalLook) {

@@ -132,24 +132,29 @@ TEST_F(GenerationTest, SeedFixesTheMaze) {
     }
     EXPECT_EQ(shown, expected[row]) << "row " << row;
   }
-
-  struct Case {
-    std::int16_t difficulty;
-    double seed;
-    std::uint64_t fingerprint;
-  } cases[] = {
-      {0, 1, 225472724546242134ull},      {3, 42.5, 7177355069965395529ull}, {5, 7, 15886035367056302335ull},
-      {6, 1234, 12789859467273359919ull}, {7, 1, 10259229867869679192ull},   {8, 99, 37392055363323328ull},
-      {9, 1, 5918579977168613907ull},     {9, -3.5, 4869497608796004433ull},
-  };
-
-  for (const Case& test : cases) {
-    SetUp();
-    const std::int16_t start = Generate(test.difficulty, test.seed);
-    EXPECT_EQ(Fingerprint(start), test.fingerprint)
-        << "difficulty " << test.difficulty << ", seed " << test.seed;
-  }
 }
+
+// A difficulty, a seed and the fingerprint of the maze they name.
+struct SeededMaze {
+  std::int16_t Difficulty;
+  double Seed;
+  std::uint64_t Fingerprint;
+};
+class SeededMazeTest : public GenerationTest, public ::testing::WithParamInterface<SeededMaze> {};
+
+TEST_P(SeededMazeTest, SeedFixesTheMazeAtEveryDepth) {
+  const SeededMaze& test = GetParam();
+  const std::int16_t start = Generate(test.Difficulty, test.Seed);
+  EXPECT_EQ(Fingerprint(start), test.Fingerprint)
+      << "difficulty " << test.Difficulty << ", seed " << test.Seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generation, SeededMazeTest,
+    ::testing::Values(SeededMaze{0, 1, 225472724546242134ull}, SeededMaze{3, 42.5, 7177355069965395529ull},
+                      SeededMaze{5, 7, 15886035367056302335ull}, SeededMaze{6, 1234, 12789859467273359919ull},
+                      SeededMaze{7, 1, 10259229867869679192ull}, SeededMaze{8, 99, 37392055363323328ull},
+                      SeededMaze{9, 1, 5918579977168613907ull}, SeededMaze{9, -3.5, 4869497608796004433ull}));
 
 TEST_F(GenerationTest, StartLayerIsTheFirstDraw) {
   for (std::int16_t difficulty = 0; difficulty <= 9; ++difficulty) {

@@ -56,6 +56,17 @@ class ScoreScreenTest : public ::testing::Test {
   TestPlatform platform;
   InTempDirectory directory;
   std::vector<std::uint8_t> gameScreen;
+
+  // Each panel row holds its text, padded to the panel's width; with a colour, a row with text starts in it.
+  static void ExpectPanelRows(const std::vector<std::pair<int, std::string>>& rows, int color = -1) {
+    for (const auto& [row, text] : rows) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(PanelRow(row), Padded(text));
+      if (color >= 0 && !text.empty()) {
+        EXPECT_EQ(TextColorAt(row, 60), color);
+      }
+    }
+  }
 };
 
 const KeyString F1 = ExtendedKey(ScanF1), F6 = ExtendedKey(ScanF6), F8 = ExtendedKey(ScanF8),
@@ -118,10 +129,7 @@ TEST_F(ScoreScreenTest, ListAndSummaryOfTheWorkedExample) {
       {23, ""},
       {24, "Any key to go on \xDB"},
   };
-  for (const auto& [row, text] : panel) {
-    SCOPED_TRACE(row);
-    EXPECT_EQ(PanelRow(row), Padded(text));
-  }
+  ExpectPanelRows(panel);
   EXPECT_EQ(TextColorAt(1, 60), 15);
   EXPECT_EQ(TextColorAt(11, 60), 12);
   EXPECT_EQ(TextColorAt(14, 60), 15);
@@ -189,13 +197,7 @@ TEST_F(ScoreScreenTest, F1ListsTheCommandsAndItsNextKeyActs) {
       {15, ""},
       {24, "Any key to go on \xDB"},
   };
-  for (const auto& [row, text] : page) {
-    SCOPED_TRACE(row);
-    EXPECT_EQ(PanelRow(row), Padded(text));
-    if (!text.empty()) {
-      EXPECT_EQ(TextColorAt(row, 60), 15);
-    }
-  }
+  ExpectPanelRows(page, 15);
   EXPECT_EQ(ScreenTextAt(2, 11, 3), "Ace");  // the list stays
 
   // A plain key leaves; F10 pressed on the page runs at once.
