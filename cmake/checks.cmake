@@ -61,6 +61,13 @@ add_test(NAME reliability_desktop_save
           ${CMAKE_SOURCE_DIR}/tests/reliability/fixtures)
 set_tests_properties(reliability_desktop_save PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS reliability TIMEOUT 180)
 
+# The close button at every instant of the start, with the X server on a busy core.
+add_test(NAME desktop_close_at_start
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/platform/backends/sdl/close_at_start_check.sh $<TARGET_FILE:korvel>
+          ${KORVEL_WINDOW_CLOSE} ${CMAKE_SOURCE_DIR}/tests/reliability/fixtures)
+set_tests_properties(desktop_close_at_start PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop
+                     TIMEOUT 180)
+
 # Validators on the installed files.
 add_test(NAME installed_files
   COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/installed_files_check.sh ${CMAKE_BINARY_DIR})

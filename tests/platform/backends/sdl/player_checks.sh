@@ -50,7 +50,7 @@ for how in typed-window-close typed-sigterm empty-window-close; do
     *sigterm) kill -TERM "$game_pid" ;;
   esac
   wait_end "$game_pid"
-  check "name prompt, $how: the game ends with status 0" 0 "$ended"
+  check_status "name prompt, $how: the game ends with status 0" 0 "$dir.err"
   game_pid=
   check "name prompt, $how: the win is in the list" "\"$name\",0,-261,\"$today\"" "$(line "$dir/KORVEL.SCO" 2)"
   check "name prompt, $how: and in the counters" "1,0,261" "$(line "$dir/KORVEL.SCO" 24)"
@@ -72,7 +72,7 @@ if start "$game" "$dir"; then
     check "a second game's title page says another one holds the folder" yes "$([ "$yellow" != 0 ] && echo yes)"
     xdotool key space
     wait_end "$second_pid"
-    check "a key ends the second game with status 1" 1 "$ended"
+    check_status "a key ends the second game with status 1" 1 "$dir.err"
     second_pid=
     check "it says so in one line on stderr" \
       "korvel: another KORVEL game is running in $dir; this one ends without touching its scores" \
@@ -86,7 +86,7 @@ if start "$game" "$dir"; then
   keys space space space 7
   "$closer" "$window"
   wait_end "$game_pid"
-  check "the first game ends with status 0" 0 "$ended"
+  check_status "the first game ends with status 0" 0 "$dir.err"
   game_pid=
   check "and saves its table over the file, at its difficulty" "2,7" "$(line "$dir/KORVEL.SCO" 1)"
   check "with the file's games kept" '"Ace",3,-57,"03-14-1993"' "$(line "$dir/KORVEL.SCO" 2)"
@@ -99,7 +99,7 @@ if start "$game" "$dir"; then
     keys space space space
     kill -TERM "$game_pid"
     wait_end "$game_pid"
-    check "after a killed game the next one plays and ends with status 0" 0 "$ended"
+    check_status "after a killed game the next one plays and ends with status 0" 0 "$dir.err"
     game_pid=
     check "and says nothing" "" "$(cat "$dir.err")"
   fi
@@ -129,7 +129,7 @@ if SDL_AUDIODRIVER=alsa AUDIODEV=korvel-no-such-device start "$game" "$work/sile
   keys space space space x
   kill -TERM "$game_pid"
   wait_end "$game_pid"
-  check "without a sound device the game still ends with status 0" 0 "$ended"
+  check_status "without a sound device the game still ends with status 0" 0 "$work/silent.err"
   game_pid=
   check "and prints exactly one line" "korvel: no sound device; playing silently" "$(cat "$work/silent.err")"
 fi
@@ -165,7 +165,7 @@ if start "$game" "$work/farewell"; then
     "$(convert "$work/farewell.png" -format '%[hex:p{100,98}] %[hex:p{20,20}]' info: | sed 's/\([0-9A-F]\{6\}\)[0-9A-F]*/\1/g')"
   xdotool mousemove --window "$window" 300 200 click 1
   wait_end "$game_pid"
-  check "a click ends it, with status 0" 0 "$ended"
+  check_status "a click ends it, with status 0" 0 "$work/farewell.err"
   game_pid=
   check "and standard output, no terminal, gets nothing" "" "$(cat "$work/farewell.out")"
 fi
@@ -178,7 +178,7 @@ if command -v script >/dev/null; then
     sleep 0.3
     keys space space space F3 y n
     wait_end "$game_pid"
-    check "on a terminal the game ends with status 0 after 3 s" 0 "$ended"
+    check_status "on a terminal the game ends with status 0 after 3 s" 0 "$work/tty.out"
     check "and the farewell is printed there" yes \
       "$(grep -q 'Thank you for playing KORVEL' "$work/tty.out" && echo yes)"
   else
