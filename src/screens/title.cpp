@@ -49,7 +49,9 @@ void PrintInstructionLines(std::initializer_list<std::string_view> lines) {
   }
 }
 
-void DrawTitlePage() {
+// platformLines: how the picture goes full screen and that closing saves the scores, which a game that
+// ends at once without touching them must not promise.
+void DrawTitlePage(bool platformLines) {
   SetTextColor(15, PageColor);
   ClearScreen();
   FillBox(0, 0, 639, 349, PageColor);
@@ -63,6 +65,7 @@ void DrawTitlePage() {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }
+  if (!platformLines) return;
   for (const std::string& line : PlatformNotice()) {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
@@ -70,7 +73,7 @@ void DrawTitlePage() {
 }
 
 void ShowTitlePage() {
-  DrawTitlePage();
+  DrawTitlePage(true);
   WaitAnyKey();
 }
 
@@ -117,7 +120,7 @@ void ShowLayersPage() {
 }  // namespace
 
 void ShowFolderInUseTitle() {
-  DrawTitlePage();
+  DrawTitlePage(false);
   SetTextColor(14, PageColor);
   LocateCursor(FolderInUseRow, NoticeColumn);
   PrintText("Another KORVEL game is running in this folder; this one ends here.", false);
