@@ -69,6 +69,10 @@ version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1
 [ "$version" = 1.5.6 ] && ok "metainfo release is the title screen's version" || fail "metainfo release $version"
 grep -q '<launchable type="desktop-id">korvel.desktop</launchable>' "$metainfo" &&
   ok "metainfo names the desktop entry" || fail "metainfo launchable"
+# The game plays by keys, and by mouse or touch as well.
+controls=$(sed -n 's|.*<control>\(.*\)</control>.*|\1|p' "$metainfo" | LC_ALL=C sort | tr '\n' ' ')
+[ "$controls" = "keyboard pointing touch " ] && ok "metainfo lists the keys, the pointer and touch" ||
+  fail "metainfo controls: $controls"
 
 # --- manual page ----------------------------------------------------------------------------------
 page="$usr/share/man/man6/korvel.6.gz"
