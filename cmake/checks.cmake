@@ -66,6 +66,11 @@ add_test(NAME installed_files
   COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/installed_files_check.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(installed_files PROPERTIES SKIP_RETURN_CODE 77 LABELS packaging TIMEOUT 120)
 
+# The README's install line as root, where sudo may be missing, and as anyone else.
+add_test(NAME setup_install
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/setup_install_check.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(setup_install PROPERTIES LABELS packaging TIMEOUT 60)
+
 # The package on a clean Debian 12 (root, a minute or two; the first run also makes the clean system):
 # cmake --build BUILD --target check_package
 add_custom_target(check_package
