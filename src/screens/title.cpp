@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/data_home.h"
 #include "platform/draw.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
@@ -36,6 +37,7 @@ constexpr std::string_view NoticeLines[] = {
 };
 constexpr std::int16_t NoticeRow = 10;
 constexpr std::int16_t FolderInUseRow = 22;
+constexpr std::int16_t ScoresMovedRow = 21;
 
 // Clears everything inside the double frame.
 void BlankPage() { FillBox(4, 4, 633, 344, PageColor); }
@@ -69,6 +71,12 @@ void DrawTitlePage(bool platformLines) {
   for (const std::string& line : PlatformNotice()) {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
+  }
+  if (!ScoresMovedNote().empty()) {
+    SetTextColor(14, PageColor);
+    LocateCursor(ScoresMovedRow, NoticeColumn);
+    PrintText(ScoresMovedNote(), false);
+    SetTextColor(15, PageColor);
   }
 }
 

@@ -28,7 +28,7 @@ bool ReadScale(const std::string& text, int& scale) {
   return true;
 }
 
-constexpr const char* Flags[] = {"--fullscreen", "--mute", "--version", "--help"};
+constexpr const char* Flags[] = {"--fullscreen", "--mute", "--data-home", "--version", "--help"};
 
 // A flag given a value, whatever the value says: "--fullscreen=no" would start in full screen if
 // some spellings were read and others refused.
@@ -59,6 +59,9 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.set_version_flag("--version", "korvel " + version, "Print the version and exit");
   app.add_flag("--fullscreen", choice.Options.FullScreen, "Start in full screen (Alt+Enter switches)");
   app.add_flag("--mute", choice.SoundOff, "Start with the sound switched off (F2 turns it on)");
+  app.add_flag("--data-home", choice.DataHome,
+               "Keep the score files in ~/.local/share/korvel, as the menu\n"
+               "starts the game (an earlier ~/KORVEL.SCO moves there once)");
   std::string scale;
   CLI::Option* scaleOption =
       app.add_option("--scale", scale, "Open the window at N times 640 x 480 (N from 1 to 16)")
@@ -69,7 +72,7 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.footer(
       "Cross a layered maze of hidden death cells, one step at a time. The keys are shown by F1\n"
       "in the game and listed in korvel(6). The score file KORVEL.SCO lives in the directory the\n"
-      "game is started from.");
+      "game is started from, or with --data-home in ~/.local/share/korvel.");
   // "--" ends the options: every word after it is an argument, and the game takes none.
   int options = 1;
   while (options < argc && std::string_view(argv[options]) != "--") ++options;

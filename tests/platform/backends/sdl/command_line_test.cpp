@@ -39,6 +39,8 @@ TEST(CommandLine, OptionsBecomeTheStartingChoices) {
   // The sound switch starts off, but the speaker stays there for F2.
   EXPECT_FALSE(all.Options.Mute);
   EXPECT_EQ(Parse({"--scale=2"}).Options.Scale, 2);
+  EXPECT_FALSE(none.DataHome);
+  EXPECT_TRUE(Parse({"--data-home"}).DataHome);
 }
 
 TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
@@ -69,6 +71,7 @@ TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
       {{"--fullscreen=0"}, "korvel: --fullscreen takes no value"},
       {{"--fullscreen="}, "korvel: --fullscreen takes no value"},
       {{"--mute=false"}, "korvel: --mute takes no value"},
+      {{"--data-home=yes"}, "korvel: --data-home takes no value"},
       {{"--mute", "--fullscreen=on"}, "korvel: --fullscreen takes no value"},
       // "--" ends the options: what follows is an argument, even when it looks like an option.
       {{"--", "--mute"}, "korvel: the game takes options only, not --mute"},
@@ -122,8 +125,9 @@ Finished RunGame(const std::string& arguments) {
 TEST(CommandLine, TheProgramAnswersHelpVersionAndBadOptions) {
   const Finished help = RunGame("--help");
   EXPECT_EQ(help.Status, 0);
-  for (const char* text : {"Usage: korvel [OPTIONS]", "--help", "--version", "--fullscreen", "--mute",
-                           "--scale N ", "(N from 1 to 16)", "KORVEL.SCO"}) {
+  for (const char* text :
+       {"Usage: korvel [OPTIONS]", "--help", "--version", "--fullscreen", "--mute", "--data-home",
+        "~/.local/share/korvel", "--scale N ", "(N from 1 to 16)", "KORVEL.SCO"}) {
     EXPECT_NE(help.Output.find(text), std::string::npos) << text << " in\n" << help.Output;
   }
   // No notation of the parser's: types and ranges in its brackets.
