@@ -86,9 +86,10 @@ bool CopyNew(const fs::path& from, const fs::path& to) {
   return whole;
 }
 
-// Moves a file into a name that does not exist yet; a file already there is never replaced.
+// Moves a file into a name that does not exist yet; a file already there is never replaced. A hard
+// link does it at once; across file systems, or on one without links, a copy does.
 bool MoveNew(const fs::path& from, const fs::path& to) {
-  if (::link(from.c_str(), to.c_str()) != 0 && !(errno == EXDEV && CopyNew(from, to))) return false;
+  if (::link(from.c_str(), to.c_str()) != 0 && (errno == EEXIST || !CopyNew(from, to))) return false;
   return ::unlink(from.c_str()) == 0;
 }
 
