@@ -57,7 +57,10 @@ void GiveUpLock(int descriptor) {
 bool CopyNew(const fs::path& from, const fs::path& to) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  // The copy is as private as the file was.
+  struct stat status {};
+  const mode_t mode = ::fstat(in, &status) == 0 ? (status.st_mode & 0777) : 0600;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (out < 0) {
     ::close(in);
     return false;
