@@ -2,8 +2,9 @@
 # The desktop game as a player finds it, under a virtual X display: a close while the winner's name is
 # asked keeps the game; a second game in a folder another one holds is refused and leaves the first
 # one's scores alone, and a killed game never leaves its folder locked; the window's icon and title;
-# one line for a missing sound device; a click on a cell does what its keys do; the farewell in the
-# window, on the terminal only when there is one.
+# one line for a missing sound device; a click on a cell does what its keys do, a left click on a death
+# mark is refused and the wheel acts where it turns; the farewell in the window, on the terminal only
+# when there is one.
 # Usage: player_checks.sh GAME PROBE CLOSE-TOOL ICON-PNG
 # Exits 77 (skipped) where Xvfb, xdotool, xprop or ImageMagick is missing.
 set -u
@@ -155,6 +156,31 @@ for pair in "1:Next" "3:Next F6"; do
       fail "button $button on a cell does not show what $typed shows"
   fi
 done
+
+# --- the pointer's own rules: a left click on a cell marked death is refused, and the wheel acts where
+# it turns. Cell (0, 1) is at window pixel (52, 18): a right click marks it, a left click there then
+# leaves it unstepped, and the wheel up over (1, 1) brings the cursor there and is refused as F7.
+if start "$game" "$work/pointer-rules"; then
+  keys space space space
+  xdotool mousemove --window "$window" 52 18 click 3
+  sleep 0.2
+  xdotool click 1
+  sleep 0.2
+  xdotool mousemove --window "$window" 52 53 click 4
+  shot "$work/pointer-rules.png"
+  kill -TERM "$game_pid"
+  wait_end "$game_pid"
+  if start "$game" "$work/pointer-keys"; then
+    keys space space space Right F6 Down
+    shot "$work/pointer-keys.png"
+    kill -TERM "$game_pid"
+    wait_end "$game_pid"
+    game_pid=
+    same "$work/pointer-rules.png" "$work/pointer-keys.png" &&
+      echo "ok: a click on a death mark steps nowhere, the wheel moves the cursor where it turns" ||
+      fail "the click on a death mark or the wheel over another cell does not show what Right F6 Down shows"
+  fi
+fi
 
 # --- the farewell: in the window until a click; on the terminal only when it is one ----------------
 if start "$game" "$work/farewell"; then
