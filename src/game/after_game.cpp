@@ -49,6 +49,9 @@ void ShowOtherLayer(std::int16_t step) {
 
 void AfterGame() {
   RecordGame();
+  // A won or lost game has changed the table: it reaches the disk now, so that a crash or a killed
+  // process loses no game already played. An abandoned game changed nothing.
+  if (GameState.GameEnded && !SaveScores()) ShowScoresNotSaved(true);
   if (GameState.DeepestLayer != 0) {
     SetTextColor(15);
     LocateCursor(23, PanelColumn);
