@@ -82,9 +82,9 @@ bool CopyFile(const std::string& from, const std::string& to) {
 }
 
 // A file the game did not write and cannot read as a score file (a damaged score file, a text file
-// named by mistake) is kept as NAME.bak before a save first replaces it.
-bool KeepUnknownFile(const std::string& name) {
-  if (KeptFiles.count(name) != 0 || IsMissingOrScoreFile(name)) return true;
+// named by mistake) is kept as NAME.bak before a save first replaces it; with always, any file is.
+bool KeepOldFile(const std::string& name, bool always) {
+  if (KeptFiles.count(name) != 0 || (always ? !IsPlainFile(name) : IsMissingOrScoreFile(name))) return true;
   const std::string backup = name + ".bak";
   if (!CopyFile(name, backup)) {
     SaveFailure = "its old contents could not be kept as " + backup + ": " + LastWriteError();
@@ -137,13 +137,15 @@ bool WriteScoreFile(std::string_view name, std::int16_t headerCount, const Score
   return CloseFile(file);
 }
 
-bool SaveScores() {
+bool SaveScores() { return SaveScoresKeeping(false); }
+
+bool SaveScoresKeeping(bool keepAnyFile) {
   const std::string& name = GameState.ScoreFileName;
   if (IsReservedFile(name)) {
     SaveFailure = "it is the game's own lock or temporary file";
     return false;
   }
-  if (!KeepUnknownFile(name)) return false;
+  if (!KeepOldFile(name, keepAnyFile)) return false;
   if (WriteScoreFile(name, ScoreTable.EntryCount, ScoreTable.Entries)) return true;
   SaveFailure = LastWriteError();
   return false;

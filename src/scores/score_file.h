@@ -19,6 +19,8 @@ void LoadScores();
 // A file there that is not a score file the game could read (nor one this run kept already) is first
 // kept as NAME.bak; the save fails when it cannot be.
 bool SaveScores();
+// SaveScores; with keepAnyFile whatever file is there (another table) is kept as NAME.bak first.
+bool SaveScoresKeeping(bool keepAnyFile);
 // For standard error after a failed SaveScores: "the scores were not saved to PATH: REASON".
 std::string ScoresNotSavedReason();
 // NAME.bak when a save since the last call kept a file's old bytes there, else empty.

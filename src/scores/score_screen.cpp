@@ -182,7 +182,8 @@ bool SaveScoresElsewhere() {
     if (name.empty()) return false;
     if (RefusedAsGameFile(name)) continue;
     GameState.ScoreFileName = name;
-    if (ReportSave(SaveScores(), true)) return true;
+    // The file named may hold another table: it is kept, not lost.
+    if (ReportSave(SaveScoresKeeping(true), true)) return true;
     failed = name;
   }
 }

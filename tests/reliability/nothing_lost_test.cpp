@@ -15,6 +15,9 @@
 #include "reliability/game_directory.h"
 #include "reliability/program_run.h"
 #include "reliability/score_bytes.h"
+#include "support/headless_run.h"
+#include "support/planned_game.h"
+#include "support/screen_text.h"
 
 namespace fs = std::filesystem;
 
@@ -253,6 +256,80 @@ TEST(NothingLost, AFileThatIsNotAScoreFileIsKeptBeforeItIsReplaced) {
     EXPECT_EQ(FileBytes(run.Game / (std::string(c.Name) + ".bak")), c.Bytes);
     EXPECT_EQ(FileBytes(run.Game / c.Name), EmptyTable(c.Difficulty));
   }
+}
+
+// A field of gigabytes (a sparse file of zero bytes: no separator anywhere) is read only as far as a
+// score file can reach: the table is empty and the game plays.
+TEST(NothingLost, AFileOfGigabytesLoadsAsAnEmptyTable) {
+  GameDirectory run;
+  std::ofstream(run.Game / "KORVEL.SCO").close();
+  fs::resize_file(run.Game / "KORVEL.SCO", 3ULL << 30);
+  const ProgramRun game = RunIn(run, TitlePages + ("state:" + run.Out("loaded.json")));
+  EXPECT_EQ(game.ExitStatus, 3) << game.Output;
+  EXPECT_EQ(run.State("loaded.json")["ScoreTable"]["EntryCount"], 0);
+  EXPECT_EQ(run.State("loaded.json")["Screen"]["Mode"], "graphics");
+}
+
+// A close while the winner's name is asked, on a full disk: the game is entered, the save fails, and
+// the window, standard error and the exit status say so.
+TEST(NothingLost, AClosingSaveThatFailsIsSaid) {
+  const PlannedGame won = PlanWonGame();
+  GameDirectory run;
+  FullDisk disk(run.Game);
+  SKIP_WITHOUT_FULL_DISK(disk);
+  disk.Fill();
+  const ProgramRun game = RunProgramToEnd(
+      KORVEL_HEADLESS_PATH, {"--dir", run.Game.string(), "--clock", std::to_string(static_cast<int>(won.Clock)),
+                             "--end-state", run.Out("end.json"), "--end-shot", run.Out("end.png"), "--keys",
+                             TitlePages + won.Keys + "\"Ann\" Enter x \"Bo\" close"});
+  EXPECT_EQ(game.ExitStatus, 1) << game.Output;
+  EXPECT_NE(game.Output.find(NotSavedLine(run, "KORVEL.SCO", "No space left on device")), std::string::npos)
+      << game.Output;
+  EXPECT_EQ(run.ShotText("end.png", 23, 60, 21), "Scores were not saved");
+  EXPECT_EQ(run.State("end.json")["ScoreTable"]["EntryCount"], 1) << "the game was entered";
+  EXPECT_EQ(run.GameFiles(), (std::vector<std::string>{"filler"}));
+}
+
+// After F8 to a file that cannot be, a won game: leaving offers the start folder's KORVEL.SCO, whose
+// old table is kept as KORVEL.SCO.bak; Esc gives up with the failure status.
+TEST(NothingLost, LeavingAfterAFailedSaveOffersAnotherFile) {
+  GameDirectory run;
+  const std::string before = WorkedExample("2,0");
+  const std::string switched = TitlePages + std::string("F4 F8 \"nodir/X.SCO\" Enter ");
+  ScriptRunOptions options;
+  options.Directory = run.Game.string();
+  std::string keys;
+  for (double clock = 43200; clock < 43230 && keys.empty(); ++clock) {
+    PutFile(run.Game / "KORVEL.SCO", before);
+    options.ClockSeconds = clock;
+    RunScript(switched, options);
+    if (auto walk = SafeWalk({0, 0}, [](int r, int c) { return r == 12 && c == 12; }, HoldsItem))
+      keys = WalkKeys({0, 0}, *walk);
+  }
+  ASSERT_FALSE(keys.empty());
+  const auto replay = [&](const std::string& more) {
+    PutFile(run.Game / "KORVEL.SCO", before);
+    fs::remove(run.Game / "KORVEL.SCO.bak");
+    return RunScript(switched + keys + "\"Ann\" Enter " + more, options);
+  };
+  replay("");
+  EXPECT_EQ(ScreenTextAt(23, 60, 21), "Scores were not saved") << "the save after the game";
+  replay("x n x");
+  EXPECT_EQ(PanelRow(16), Padded("New file name is"));
+  EXPECT_EQ(PanelRow(17), Padded(">KORVEL.SCO"));
+
+  ScriptRun taken = replay("x n x Enter");
+  EXPECT_EQ(ScreenTextAt(23, 60, 21), "Kept old file as .bak");
+  taken = replay("x n x Enter x");
+  EXPECT_EQ(taken.Status, RunEnded) << taken.Error;
+  EXPECT_EQ(FileBytes(run.Game / "KORVEL.SCO.bak"), before);
+  EXPECT_NE(FileBytes(run.Game / "KORVEL.SCO").find("\r\n\"Ann\",0,-"), std::string::npos);
+
+  const ScriptRun givenUp = replay("x n x Esc");
+  EXPECT_EQ(givenUp.Status, RunFailed);
+  EXPECT_EQ(givenUp.Error, "the scores were not saved to " + run.Game.string() +
+                               "/nodir/X.SCO: No such file or directory");
+  EXPECT_EQ(FileBytes(run.Game / "KORVEL.SCO"), before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "scores/score_table.h"
@@ -84,6 +85,37 @@ TEST(SaveAfterGame, AFailedSaveIsSaidAndPlayGoesOn) {
   EXPECT_EQ(PanelRow(23), Padded(""));
   EXPECT_EQ(ScreenTextAt(24, 60, 13), "Play again? \xDB");
   std::filesystem::remove_all(options.Directory);
+}
+
+// A counter at the top of its 16 bits stays there, as a merge keeps it.
+TEST(SaveAfterGame, ACounterAtItsTopStaysThere) {
+  const struct {
+    const char* What;
+    PlannedGame (*Plan)();
+  } cases[] = {{"a won game", PlanWonGame}, {"a lost game", PlanLostGame}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const PlannedGame game = c.Plan();
+    ScriptRunOptions options;
+    options.ClockSeconds = game.Clock;
+    const ScriptRun place = RunScript("");
+    options.Directory = place.Dir.string() + "-top";
+    std::filesystem::create_directories(options.Directory);
+    std::string file = "0,0\r\n";
+    for (int i = 0; i < 22; ++i) file += "\"\",-1,-1,\"\"\r\n";
+    file += "32767,32767,0\r\n";
+    for (int i = 1; i < 26; ++i) file += "0,0,0\r\n";
+    std::ofstream(std::filesystem::path(options.Directory) / "KORVEL.SCO", std::ios::binary) << file;
+
+    ScriptRun run = RunScript(TitleKeys + game.Keys, options);
+    const std::string name = ScreenTextAt(23, 60, 21) == "Enter your name below" ? "\"Bo\" Enter" : "";
+    run = RunScript(TitleKeys + game.Keys + name, options);
+    ASSERT_EQ(run.Status, RunScriptUsedUp) << run.Error;
+    EXPECT_EQ(ScoreTable.Wins[0], 32767);
+    EXPECT_EQ(ScoreTable.Losses[0], 32767);
+    EXPECT_EQ(FileLine(ReadWholeFile(run.Dir / "KORVEL.SCO"), 24).substr(0, 12), "32767,32767,");
+    std::filesystem::remove_all(options.Directory);
+  }
 }
 
 }  // namespace
