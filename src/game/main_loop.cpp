@@ -26,7 +26,6 @@ StartupSettingsData StartupSettings;
 
 namespace {
 
-
 constexpr const char* GraphicsErrorLines[] = {
     "This program requires either EGA or VGA in order to operate correctly.",
     "You appear to be attempting to run it on a computer that has some other",
@@ -51,6 +50,8 @@ void EndOnClose() { EndProgram(); }
   EndFolderInUse();
 }
 
+[[noreturn]] void EndScoresNotSaved() { EndProgramFailed(ScoresNotSavedReason()); }
+
 [[noreturn]] void EndFolderNotLocked() {
   EndProgramFailed("cannot lock " + CurrentFolder() + "/" + FolderLockName + " (" + LockFailure() +
                    "); this game ends without touching the scores");
@@ -69,11 +70,13 @@ void EndOnClose() { EndProgram(); }
 
 void SaveAndEnd() {
   if (SaveScores()) EndProgram();
-  // The window says so for a moment before it goes, and the terminal and the exit status after it.
+  // The window says so for a moment before it goes (a second close ends it at once), and the
+  // terminal and the exit status after it.
+  SetCloseHandler(EndScoresNotSaved);
   ShowScoresNotSaved(false);
   CurrentBackend().Present();
   CurrentBackend().SleepUntil(CurrentBackend().MonotonicSeconds() + 1.5);
-  EndProgramFailed(ScoresNotSavedReason());
+  EndScoresNotSaved();
 }
 
 void RunProgram() {

@@ -49,7 +49,8 @@ bool IsFolderLockFile(std::string_view name) {
   const auto slash = path.rfind('/');
   if (path.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, FolderLockName) == 0)
     return true;
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   return LockDescriptor >= 0 && ::fstat(LockDescriptor, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
          held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }

@@ -33,7 +33,8 @@ constexpr char EscapeKey = 27;
 
 // Reads keys until Enter (or Esc, when it may end the entry with nothing), echoing what is taken;
 // returns the line as typed.
-std::string EditLine(int maxLength, std::string_view refuse, bool escapeGivesUp = false, bool keepTyped = false) {
+std::string EditLine(int maxLength, std::string_view refuse, bool escapeGivesUp = false,
+                     bool keepTyped = false) {
   if (!keepTyped) Typing.clear();
   std::string& line = Typing;
   for (;;) {

@@ -75,7 +75,8 @@ std::string BaseOf(const std::string& path) {
 // A save writes ".NAME.XXXXXX" beside NAME and holds a lock on it until it is renamed; gives NAME.
 std::string TemporaryTarget(const std::string& base) {
   if (base.size() < 9 || base[0] != '.' || base[base.size() - 7] != '.') return {};
-  if (!std::all_of(base.end() - 6, base.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) return {};
+  if (!std::all_of(base.end() - 6, base.end(), [](unsigned char c) { return std::isalnum(c) != 0; }))
+    return {};
   return base.substr(1, base.size() - 8);
 }
 
@@ -94,7 +95,8 @@ void RemoveUnheldTemporaries(const std::string& directory, const Test& accepts) 
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) continue;
     struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
       ::unlink(path.c_str());
     ::close(descriptor);
   }
@@ -104,7 +106,10 @@ void RemoveUnheldTemporaries(const std::string& directory, const Test& accepts) 
 bool EndsWithNoCase(const std::string& text, std::string_view end) {
   return text.size() >= end.size() &&
          std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                    [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b)); });
+                    [](char a, char b) {
+                      return std::toupper(static_cast<unsigned char>(a)) ==
+                             std::toupper(static_cast<unsigned char>(b));
+                    });
 }
 
 // Follows the links at the end of a path as the kernel's protected_symlinks does for its own walks:

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/folder_lock.h"
 #include "platform/text_file.h"

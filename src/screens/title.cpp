@@ -129,7 +129,9 @@ void ShowEndingTitle(std::string_view line) {
 
 }  // namespace
 
-void ShowFolderInUseTitle() { ShowEndingTitle("Another KORVEL game is running in this folder; this one ends here."); }
+void ShowFolderInUseTitle() {
+  ShowEndingTitle("Another KORVEL game is running in this folder; this one ends here.");
+}
 
 void ShowFolderNotLockedTitle(std::string_view why) {
   const std::string line = "KORVEL.SCO.lock cannot be locked (" + std::string(why) + "); this game ends.";

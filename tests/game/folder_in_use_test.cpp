@@ -56,11 +56,13 @@ TEST(FolderInUse, ALockThatCannotBeHadEndsTheGameToo) {
 
   const ScriptRun shown = RunScript("", options);
   EXPECT_EQ(shown.Status, RunScriptUsedUp);
-  EXPECT_EQ(ScreenTextAt(22, 6, 73), "KORVEL.SCO.lock cannot be locked (it is a symbolic link); this game ends.");
+  EXPECT_EQ(ScreenTextAt(22, 6, 73),
+            "KORVEL.SCO.lock cannot be locked (it is a symbolic link); this game ends.");
   const ScriptRun ended = RunScript("Space", options);
   EXPECT_EQ(ended.Status, RunFailed);
-  EXPECT_EQ(ended.Error, "cannot lock " + place.Dir.string() +
-                             "/KORVEL.SCO.lock (it is a symbolic link); this game ends without touching the scores");
+  EXPECT_EQ(ended.Error,
+            "cannot lock " + place.Dir.string() +
+                "/KORVEL.SCO.lock (it is a symbolic link); this game ends without touching the scores");
   EXPECT_FALSE(fs::exists(place.Dir / "elsewhere"));
   EXPECT_FALSE(fs::exists(place.Dir / "KORVEL.SCO"));
 }

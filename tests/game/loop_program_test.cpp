@@ -7,9 +7,9 @@
 
 #include "game/after_game.h"
 #include "game/main_loop.h"
-#include "platform/screen.h"
 #include "loop_fixture.h"
 #include "platform/end.h"
+#include "platform/screen.h"
 #include "scores/score_file.h"
 #include "support/screen_text.h"
 
@@ -235,8 +235,9 @@ TEST_F(ProgramTest, LeavingSaysWhenTheScoresCouldNotBeSaved) {
       EXPECT_EQ(FileBytes(c.Written).size(), 473u);
       EXPECT_EQ(GameState.ScoreFileName, c.Written);
     } else {
-      EXPECT_EQ(message.rfind("the scores were not saved to " + std::filesystem::current_path().string() + "/", 0),
-                0u)
+      EXPECT_EQ(
+          message.rfind("the scores were not saved to " + std::filesystem::current_path().string() + "/", 0),
+          0u)
           << message;
       EXPECT_NE(message.find(": not a plain file"), std::string::npos) << message;
     }

@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -126,7 +126,8 @@ TEST_F(TextFileTest, ASaveClearsTemporariesNoSaveHolds) {
 // goes, and nothing else, however much it looks like one.
 TEST_F(TextFileTest, TheStartClearsTheFolderOfUnfinishedSaves) {
   const char* gone[] = {".KORVEL.SCO.aB3xYz", ".KORVEL.SCO.bak.Q1w2E3", ".ACE00.SCO.zzzzzz", ".x.sco.000000"};
-  const char* kept[] = {".bashrc.aB3xYz", ".KORVEL.SCO.lock", ".KORVEL.SCO.ab", ".notes.txt.aB3xYz", "KORVEL.SCO"};
+  const char* kept[] = {".bashrc.aB3xYz", ".KORVEL.SCO.lock", ".KORVEL.SCO.ab", ".notes.txt.aB3xYz",
+                        "KORVEL.SCO"};
   for (const char* name : gone) Put(Path(name), "cut");
   for (const char* name : kept) Put(Path(name), "mine");
   const fs::path before = fs::current_path();

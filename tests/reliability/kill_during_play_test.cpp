@@ -38,11 +38,13 @@ using Files = std::pair<std::string, std::string>;  // KORVEL.SCO and B.SCO ("" 
 void PutFixture(const fs::path& folder) {
   for (const std::string& name : DirectoryNames(folder)) fs::remove_all(folder / name);
   PutFile(folder / "KORVEL.SCO", WorkedExample("2,0"));
-  PutFile(folder / "M.SCO", CrLf({"1,0", "\"Merged\",0,-3,\"02-02-2002\""}) + Repeated("\"\",-1,-1,\"\"", 21) +
-                                CrLf({"1,0,3"}) + Repeated("0,0,0", 25));
+  PutFile(folder / "M.SCO", CrLf({"1,0", "\"Merged\",0,-3,\"02-02-2002\""}) +
+                                Repeated("\"\",-1,-1,\"\"", 21) + CrLf({"1,0,3"}) + Repeated("0,0,0", 25));
 }
 
-Files FilesIn(const fs::path& folder) { return {FileBytes(folder / "KORVEL.SCO"), FileBytes(folder / "B.SCO")}; }
+Files FilesIn(const fs::path& folder) {
+  return {FileBytes(folder / "KORVEL.SCO"), FileBytes(folder / "B.SCO")};
+}
 
 std::vector<std::string> Split(const std::string& keys) {
   std::vector<std::string> tokens;
@@ -82,7 +84,8 @@ class KillDuringPlayTest : public ::testing::Test {
   // death cell; then the name, if one is asked.
   void PlayOneGame(int game) {
     Replay(tokens_.size());
-    auto walk = SafeWalk({0, 0}, [](int r, int c) { return r == 12 && c == 12; }, HoldsItem);
+    auto walk = SafeWalk(
+        {0, 0}, [](int r, int c) { return r == 12 && c == 12; }, HoldsItem);
     if (!walk) {
       walk = SafeWalk({0, 0}, NextToDeath, HoldsItem);
       ASSERT_TRUE(walk.has_value());
@@ -103,7 +106,8 @@ class KillDuringPlayTest : public ::testing::Test {
 
   // Any key ends the score screen, however the command before left it.
   void BackToPlayAgain() {
-    for (int i = 0; i < 3 && (Replay(tokens_.size()), ScreenTextAt(24, 60, 11) != "Play again?"); ++i) Add("x");
+    for (int i = 0; i < 3 && (Replay(tokens_.size()), ScreenTextAt(24, 60, 11) != "Play again?"); ++i)
+      Add("x");
   }
 
   // N, then keys until the program has ended.
@@ -150,7 +154,8 @@ TEST_F(KillDuringPlayTest, EveryKillLeavesFilesOfOneMomentAndNoGameLost) {
   }
 
   const std::string script = Joined(tokens_, tokens_.size());
-  const std::vector<std::string> arguments = {"--dir", folder_.string(), "--clock", "43200", "--keys", script};
+  const std::vector<std::string> arguments = {"--dir", folder_.string(), "--clock",
+                                              "43200", "--keys",         script};
   PutFixture(folder_);
   const auto start = std::chrono::steady_clock::now();
   const ProgramRun whole = RunProgramToEnd(KORVEL_HEADLESS_PATH, arguments);
@@ -175,14 +180,16 @@ TEST_F(KillDuringPlayTest, EveryKillLeavesFilesOfOneMomentAndNoGameLost) {
     seen.insert(found);
     for (const std::string& name : DirectoryNames(folder_)) temporaries += IsTemporary(name) ? 1 : 0;
 
-    const ProgramRun next = RunProgramToEnd(KORVEL_HEADLESS_PATH, {"--dir", folder_.string(), "--keys", "Space"});
+    const ProgramRun next =
+        RunProgramToEnd(KORVEL_HEADLESS_PATH, {"--dir", folder_.string(), "--keys", "Space"});
     ASSERT_EQ(next.ExitStatus, 3) << next.Output;
     for (const std::string& name : DirectoryNames(folder_))
       ASSERT_FALSE(IsTemporary(name)) << "kill " << kill << ": " << name << " is left after the next start";
     EXPECT_EQ(FilesIn(folder_), found) << "a start alone writes nothing";
   }
-  std::cout << Kills << " kills over a run of " << seconds << " s with " << moments.size() << " moments on disk: "
-            << seen.size() << " of them found, " << temporaries << " temporaries cut short and cleared\n";
+  std::cout << Kills << " kills over a run of " << seconds << " s with " << moments.size()
+            << " moments on disk: " << seen.size() << " of them found, " << temporaries
+            << " temporaries cut short and cleared\n";
   EXPECT_GE(seen.size(), 4u) << "the kills spread over the run";
 }
 

@@ -81,8 +81,9 @@ TEST(NothingLost, ACommandThatCannotSaveOrBackUpOnAFullDiskChangesNothing) {
     PutFile(run.Game / "KORVEL.SCO", WorkedExample());
     PutFile(run.Outputs / "M.SCO", WorkedExample("2,3", "Merged"));
     disk.Fill();
-    const ProgramRun game = RunIn(run, TitlePages + std::string("F4 ") + c.Keys + " shot:" + run.Out("said.png") +
-                                         " x state:" + run.Out("after.json") + " close");
+    const ProgramRun game =
+        RunIn(run, TitlePages + std::string("F4 ") + c.Keys + " shot:" + run.Out("said.png") +
+                       " x state:" + run.Out("after.json") + " close");
     EXPECT_EQ(run.ShotText("said.png", 23, 60, 21), (c.Message + std::string(21, ' ')).substr(0, 21));
     const auto table = run.State("after.json");
     EXPECT_EQ(table["GameState"]["ScoreFileName"], "KORVEL.SCO");
@@ -95,17 +96,18 @@ TEST(NothingLost, ACommandThatCannotSaveOrBackUpOnAFullDiskChangesNothing) {
         << game.Output;
     EXPECT_EQ(run.ShotText("end.png", 23, 60, 21), "Scores were not saved");
     EXPECT_EQ(FileBytes(run.Game / "KORVEL.SCO"), WorkedExample());
-    EXPECT_EQ(run.GameFiles(), (std::vector<std::string>{"KORVEL.SCO", "filler"})) << "no file of F6, no temporary";
+    EXPECT_EQ(run.GameFiles(), (std::vector<std::string>{"KORVEL.SCO", "filler"}))
+        << "no file of F6, no temporary";
   }
 }
 
 TEST(NothingLost, TheLockFileCannotBeHadWhereScoresCouldBeWritten) {
   const struct {
     const char* What;
-    bool Link;        // KORVEL.SCO.lock is a link to ../out/elsewhere (dangling)
-    bool ModeNone;    // root's KORVEL.SCO.lock of mode 000, the game run as nobody
-    bool ReadOnly;    // the folder itself is root's and read-only to the game
-    int Status;       // 1: refused at the start
+    bool Link;      // KORVEL.SCO.lock is a link to ../out/elsewhere (dangling)
+    bool ModeNone;  // root's KORVEL.SCO.lock of mode 000, the game run as nobody
+    bool ReadOnly;  // the folder itself is root's and read-only to the game
+    int Status;     // 1: refused at the start
   } cases[] = {
       {"a dangling link", true, false, false, 1},
       {"another user's file of mode 000", false, true, false, 1},
@@ -121,12 +123,14 @@ TEST(NothingLost, TheLockFileCannotBeHadWhereScoresCouldBeWritten) {
     if (c.ModeNone) {
       PutFile(run.Game / FolderLockFile, "");
       fs::permissions(run.Game / FolderLockFile, fs::perms::none);
-      fs::permissions(run.Game, c.ReadOnly ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                                 fs::perms::others_read | fs::perms::others_exec
-                                           : fs::perms::all);
+      fs::permissions(run.Game, c.ReadOnly
+                                    ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec
+                                    : fs::perms::all);
     }
     const ProgramRun game = RunIn(run, TitlePages + ("state:" + run.Out("played.json")) + " close", asNobody);
-    if (asNobody && (game.ExitStatus == 126 || game.ExitStatus == 127)) GTEST_SKIP() << "cannot run as nobody";
+    if (asNobody && (game.ExitStatus == 126 || game.ExitStatus == 127))
+      GTEST_SKIP() << "cannot run as nobody";
     EXPECT_EQ(game.ExitStatus, c.Status) << game.Output;
     EXPECT_FALSE(fs::exists(run.Outputs / "elsewhere")) << "the link is not followed";
     EXPECT_EQ(FileBytes(run.Game / "KORVEL.SCO"), WorkedExample());
@@ -150,9 +154,9 @@ TEST(NothingLost, TheGameFilesAreNotScoreFiles) {
       SCOPED_TRACE(std::string(command) + " " + name);
       GameDirectory run;
       PutFile(run.Game / "KORVEL.SCO", WorkedExample());
-      const ProgramRun game =
-          RunIn(run, TitlePages + std::string("F4 ") + command + " \"" + name + "\" Enter shot:" + run.Out("said.png") +
-                       " x state:" + run.Out("after.json") + " close");
+      const ProgramRun game = RunIn(run, TitlePages + std::string("F4 ") + command + " \"" + name +
+                                             "\" Enter shot:" + run.Out("said.png") +
+                                             " x state:" + run.Out("after.json") + " close");
       EXPECT_EQ(game.ExitStatus, 0) << game.Output;
       EXPECT_EQ(run.ShotText("said.png", 23, 60, 16), "Not a score file");
       EXPECT_EQ(run.State("after.json")["GameState"]["ScoreFileName"], "KORVEL.SCO");
@@ -187,13 +191,15 @@ TEST(NothingLost, AnotherUsersLinkInASharedFolderIsNotFollowed) {
     const ProgramRun game = RunIn(run, TitlePages + std::string("close"));
     if (c.Followed) {
       EXPECT_EQ(game.ExitStatus, 0) << game.Output;
-      EXPECT_EQ(FileBytes(run.Outputs / "victim").substr(0, 5), "0,0\r\n") << "the table went where the link points";
+      EXPECT_EQ(FileBytes(run.Outputs / "victim").substr(0, 5), "0,0\r\n")
+          << "the table went where the link points";
       EXPECT_TRUE(fs::is_symlink(run.Game / "KORVEL.SCO"));
       continue;
     }
     EXPECT_EQ(game.ExitStatus, 1) << game.Output;
-    EXPECT_NE(game.Output.find(NotSavedLine(run, "KORVEL.SCO", "it is another user's link in a shared folder")),
-              std::string::npos)
+    EXPECT_NE(
+        game.Output.find(NotSavedLine(run, "KORVEL.SCO", "it is another user's link in a shared folder")),
+        std::string::npos)
         << game.Output;
     EXPECT_EQ(FileBytes(run.Outputs / "victim"), "the other file\n");
     EXPECT_TRUE(fs::is_symlink(run.Game / "KORVEL.SCO"));
@@ -218,8 +224,8 @@ TEST(NothingLost, F9FromTheBackupMergesWhatItHeld) {
   const std::string backup = CrLf({"1,3", "\"Old\",4,40,\"01-02-1999\""}) + Repeated("\"\",-1,-1,\"\"", 21) +
                              Repeated("0,0,0", 4) + CrLf({"0,1,40"}) + Repeated("0,0,0", 21);
   PutFile(run.Game / "KORVEL.SCO.bak", backup);
-  const ProgramRun game = RunIn(run, TitlePages + ("F4 F9 \"KORVEL.SCO.bak\" Enter state:" + run.Out("merged.json")) +
-                                       " x close");
+  const ProgramRun game = RunIn(
+      run, TitlePages + ("F4 F9 \"KORVEL.SCO.bak\" Enter state:" + run.Out("merged.json")) + " x close");
   EXPECT_EQ(game.ExitStatus, 0) << game.Output;
   const auto table = run.State("merged.json")["ScoreTable"];
   EXPECT_EQ(table["EntryCount"], 3);
@@ -278,10 +284,11 @@ TEST(NothingLost, AClosingSaveThatFailsIsSaid) {
   FullDisk disk(run.Game);
   SKIP_WITHOUT_FULL_DISK(disk);
   disk.Fill();
-  const ProgramRun game = RunProgramToEnd(
-      KORVEL_HEADLESS_PATH, {"--dir", run.Game.string(), "--clock", std::to_string(static_cast<int>(won.Clock)),
-                             "--end-state", run.Out("end.json"), "--end-shot", run.Out("end.png"), "--keys",
-                             TitlePages + won.Keys + "\"Ann\" Enter x \"Bo\" close"});
+  const ProgramRun game =
+      RunProgramToEnd(KORVEL_HEADLESS_PATH,
+                      {"--dir", run.Game.string(), "--clock", std::to_string(static_cast<int>(won.Clock)),
+                       "--end-state", run.Out("end.json"), "--end-shot", run.Out("end.png"), "--keys",
+                       TitlePages + won.Keys + "\"Ann\" Enter x \"Bo\" close"});
   EXPECT_EQ(game.ExitStatus, 1) << game.Output;
   EXPECT_NE(game.Output.find(NotSavedLine(run, "KORVEL.SCO", "No space left on device")), std::string::npos)
       << game.Output;
@@ -303,7 +310,8 @@ TEST(NothingLost, LeavingAfterAFailedSaveOffersAnotherFile) {
     PutFile(run.Game / "KORVEL.SCO", before);
     options.ClockSeconds = clock;
     RunScript(switched, options);
-    if (auto walk = SafeWalk({0, 0}, [](int r, int c) { return r == 12 && c == 12; }, HoldsItem))
+    if (auto walk = SafeWalk(
+            {0, 0}, [](int r, int c) { return r == 12 && c == 12; }, HoldsItem))
       keys = WalkKeys({0, 0}, *walk);
   }
   ASSERT_FALSE(keys.empty());
@@ -327,8 +335,8 @@ TEST(NothingLost, LeavingAfterAFailedSaveOffersAnotherFile) {
 
   const ScriptRun givenUp = replay("x n x Esc");
   EXPECT_EQ(givenUp.Status, RunFailed);
-  EXPECT_EQ(givenUp.Error, "the scores were not saved to " + run.Game.string() +
-                               "/nodir/X.SCO: No such file or directory");
+  EXPECT_EQ(givenUp.Error,
+            "the scores were not saved to " + run.Game.string() + "/nodir/X.SCO: No such file or directory");
   EXPECT_EQ(FileBytes(run.Game / "KORVEL.SCO"), before);
 }
 
