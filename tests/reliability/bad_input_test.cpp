@@ -134,8 +134,9 @@ class BadInputTest : public ::testing::TestWithParam<KindCase>, public GameDirec
   void ExpectNormalEnd(const ProgramRun& run, bool savedAtEnd) const {
     ASSERT_FALSE(run.Hung) << run.Output;
     EXPECT_EQ(run.ExitStatus, savedAtEnd ? 0 : 1) << run.Output;
-    if (!savedAtEnd)
+    if (!savedAtEnd) {
       EXPECT_NE(run.Output.find("the scores were not saved to "), std::string::npos) << run.Output;
+    }
     EXPECT_EQ(State("end.json")["Screen"]["Mode"], "text");
   }
 
