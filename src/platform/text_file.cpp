@@ -238,8 +238,13 @@ bool CloseFile(TextFile& file) {
 std::string LastWriteError() { return WriteError; }
 
 bool IsReservedFile(std::string_view name) {
-  const std::string path(name);
-  return IsFolderLockFile(path) || !TemporaryTarget(BaseOf(path)).empty();
+  // By its own name, or by the name of the file a link leads to.
+  std::string target(name);
+  FollowLinks(target);
+  for (const std::string& path : {std::string(name), target}) {
+    if (IsFolderLockFile(path) || !TemporaryTarget(BaseOf(path)).empty()) return true;
+  }
+  return false;
 }
 
 void RemoveUnfinishedSaves() {

@@ -64,10 +64,14 @@ bool IsMissingOrScoreFile(const std::string& name) {
 }
 
 // Copies a file's bytes to another file, written as carefully as a score file.
-bool CopyFile(const std::string& from, const std::string& to) {
+bool CopyFile(const std::string& from, const std::string& to, std::string& why) {
   TextFile source, copy;
-  if (!OpenForReading(source, from)) return false;
+  if (!OpenForReading(source, from)) {
+    why = "it cannot be read";
+    return false;
+  }
   if (!OpenForWriting(copy, to)) {
+    why = LastWriteError();
     CloseFile(source);
     return false;
   }
@@ -78,7 +82,9 @@ bool CopyFile(const std::string& from, const std::string& to) {
   }
   WriteText(copy, chunk, false);
   CloseFile(source);
-  return CloseFile(copy);
+  if (CloseFile(copy)) return true;
+  why = LastWriteError();
+  return false;
 }
 
 // A file the game did not write and cannot read as a score file (a damaged score file, a text file
@@ -86,8 +92,9 @@ bool CopyFile(const std::string& from, const std::string& to) {
 bool KeepOldFile(const std::string& name, bool always) {
   if (KeptFiles.count(name) != 0 || (always ? !IsPlainFile(name) : IsMissingOrScoreFile(name))) return true;
   const std::string backup = name + ".bak";
-  if (!CopyFile(name, backup)) {
-    SaveFailure = "its old contents could not be kept as " + backup + ": " + LastWriteError();
+  std::string why;
+  if (!CopyFile(name, backup, why)) {
+    SaveFailure = "its old contents could not be kept as " + backup + ": " + why;
     return false;
   }
   KeptFiles.insert(name);

@@ -138,13 +138,33 @@ TEST_F(TextFileTest, TheStartClearsTheFolderOfUnfinishedSaves) {
   for (const char* name : kept) EXPECT_TRUE(fs::exists(directory / name)) << name;
 }
 
+// The folder lock and the temporaries of saves are never replaced by a save, however they are named.
+TEST_F(TextFileTest, TheGameFilesAreNeverWritten) {
+  Put(Path("KORVEL.SCO.lock"), "");
+  Put(Path(".E.SCO.aB3xYz"), "being written");
+  fs::create_symlink("KORVEL.SCO.lock", directory / "LINK.SCO");
+  for (const char* name : {"KORVEL.SCO.lock", ".E.SCO.aB3xYz", "LINK.SCO"}) {
+    SCOPED_TRACE(name);
+    TextFile file{};
+    EXPECT_FALSE(OpenForWriting(file, Path(name)));
+    EXPECT_EQ(LastWriteError(), "it is the game's own lock or temporary file");
+    EXPECT_TRUE(IsReservedFile(Path(name)));
+  }
+  EXPECT_EQ(Contents(Path("KORVEL.SCO.lock")), "");
+  EXPECT_EQ(Contents(Path(".E.SCO.aB3xYz")), "being written");
+  EXPECT_FALSE(IsReservedFile(Path("KORVEL.SCO")));
+  EXPECT_FALSE(IsReservedFile(Path("KORVEL.SCO.bak")));
+}
+
 TEST_F(TextFileTest, FailedWritesLeaveTheTargetUntouched) {
   // The target is a directory: nothing can be put in its place.
   fs::create_directory(directory / "D.SCO");
   TextFile file{};
   EXPECT_FALSE(OpenForWriting(file, Path("D.SCO")));
+  EXPECT_EQ(LastWriteError(), "not a plain file");
   // A missing directory: the temporary file cannot even be made.
   EXPECT_FALSE(OpenForWriting(file, Path("nowhere/E.SCO")));
+  EXPECT_EQ(LastWriteError(), "No such file or directory");
   EXPECT_FALSE(OpenForWriting(file, ""));
 
   // A full disk: /dev/full accepts the open but no byte reaches it.
@@ -157,6 +177,7 @@ TEST_F(TextFileTest, FailedWritesLeaveTheTargetUntouched) {
     ASSERT_NE(full.Handle, nullptr);
     WriteText(full, std::string(100000, 'x'), true);
     EXPECT_FALSE(CloseFile(full));
+    EXPECT_EQ(LastWriteError(), "No space left on device");
     EXPECT_EQ(Contents(Path("F.SCO")), "kept");
   }
   EXPECT_EQ(FilesInDirectory(), 2);  // D.SCO and F.SCO: no temporary files left
