@@ -48,10 +48,10 @@ void ShowPresentFileName() {
   PrintText(shown, true);
 }
 
-// The answer to ">" on row 17.
-std::string AskFileName() {
+// The answer to ">" on row 17: the offered name stands typed; escapeGivesUp lets Esc answer nothing.
+std::string AskFileName(std::string_view offered = {}, bool escapeGivesUp = false) {
   LocateCursor(17, PanelColumn);
-  return InputText(">");
+  return InputText(">", offered, escapeGivesUp);
 }
 
 // What the score screen does after a command.
@@ -76,11 +76,11 @@ bool RefusedAsGameFile(const std::string& name) {
 }
 
 // "New file name is" on row 16 and the answer on row 17.
-std::string AskNewFileName() {
+std::string AskNewFileName(std::string_view offered = {}, bool escapeGivesUp = false) {
   SetTextColor(10);
   LocateCursor(16, PanelColumn);
   PrintText("New file name is", true);
-  const std::string name = AskFileName();
+  const std::string name = AskFileName(offered, escapeGivesUp);
   SetTextColor(15);
   return name;
 }
@@ -173,12 +173,7 @@ bool SaveScoresElsewhere() {
     ShowScoresNotSaved(false);
     // The start folder's own file, unless that is the one that cannot be written.
     const std::string offered = failed == DefaultScoreFileName ? std::string() : DefaultScoreFileName;
-    SetTextColor(10);
-    LocateCursor(16, PanelColumn);
-    PrintText("New file name is", true);
-    LocateCursor(17, PanelColumn);
-    const std::string name = InputText(">", offered, true);
-    SetTextColor(15);
+    const std::string name = AskNewFileName(offered, true);
     if (name.empty()) return false;
     if (RefusedAsGameFile(name)) continue;
     GameState.ScoreFileName = name;
