@@ -209,6 +209,12 @@ bool IsPlainFile(std::string_view name) {
   return ValidName(name) && ::stat(std::string(name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool IsEmptyFile(std::string_view name) {
+  struct stat status {};
+  return ValidName(name) && ::stat(std::string(name).c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         status.st_size == 0;
+}
+
 bool SameFile(std::string_view name, std::string_view other) {
   std::error_code error;
   return std::filesystem::equivalent(name, other, error);

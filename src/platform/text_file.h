@@ -22,6 +22,8 @@ int ReadByte(TextFile& file);
 void WriteText(TextFile& file, std::string_view text, bool lineEnd);
 // True when the name leads to an existing plain file (through links).
 bool IsPlainFile(std::string_view name);
+// True when the name leads to a plain file that holds no bytes.
+bool IsEmptyFile(std::string_view name);
 // True when both names lead to one existing file (through links, or by different paths).
 bool SameFile(std::string_view name, std::string_view other);
 // Closes the file; for a written file true only when it was written whole and put in place.

@@ -2,7 +2,6 @@
 #include "scores/score_file.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <set>
 #include <string>
@@ -50,8 +49,7 @@ bool ReadTable(ScoreFieldReader& reader, ScoreTableData& table, std::int16_t& di
 // True when the file is missing, empty or reads as a whole score file: then a save may simply replace it.
 // (Anything but a plain file is for the write to refuse.)
 bool IsMissingOrScoreFile(const std::string& name) {
-  std::error_code error;
-  if (!IsPlainFile(name) || (std::filesystem::file_size(name, error) == 0 && !error)) return true;
+  if (!IsPlainFile(name) || IsEmptyFile(name)) return true;
   ScoreFieldReader reader;
   if (!OpenScoreFields(reader, name)) return false;
   ScoreTableData table = EmptyTable();
