@@ -49,6 +49,9 @@ void ShowOtherLayer(std::int16_t step) {
 
 void AfterGame() {
   RecordGame();
+  // A won or lost game has changed the table: it reaches the disk now, so that a crash or a killed
+  // process loses no game already played. An abandoned game changed nothing.
+  if (GameState.GameEnded) ReportSave(SaveScores(), true);
   if (GameState.DeepestLayer != 0) {
     SetTextColor(15);
     LocateCursor(23, PanelColumn);
@@ -114,9 +117,15 @@ void AfterGame() {
 
 void QuitProgram() {
   if (GameState.ScoresShown == 0) ShowScoreScreen();
-  // The player is told while the panel is still there to say it, before the farewell.
-  if (!SaveScores()) ShowScoresNotSaved(true);
+  // The player is told while the panel is still there to say it, and may name another file.
+  bool saved = SaveScores();
+  if (saved) {
+    ReportSave(saved, true);
+  } else {
+    saved = SaveScoresElsewhere();
+  }
   SetScreenMode(TextMode);
   ShowFarewell();
+  if (!saved) EndProgramFailed(ScoresNotSavedReason());
   EndProgram();
 }

@@ -14,6 +14,7 @@
 #include "platform/line_entry.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "scores/score_file.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
@@ -152,17 +153,32 @@ std::string UnnamedPlayer() {
   return name.empty() ? "Player" : name;
 }
 
-void ShowScoresNotSaved(bool waitForKey) {
+namespace {
+
+void ShowSaveMessage(std::string_view text, bool waitForKey) {
   const std::int16_t row = TextRow(), column = TextColumn(), color = Screen.Foreground;
   SetTextColor(12);
   LocateCursor(23, PanelColumn);
-  PrintText("Scores were not saved", false);
+  PrintText(text, false);
   SetTextColor(color);
   if (waitForKey) {
     WaitAnyKey();
     ErasePanelLine(23, false);
   }
   LocateCursor(row, column);
+}
+
+}  // namespace
+
+void ShowScoresNotSaved(bool waitForKey) { ShowSaveMessage("Scores were not saved", waitForKey); }
+
+bool ReportSave(bool saved, bool waitForKey) {
+  if (!saved) {
+    ShowScoresNotSaved(waitForKey);
+  } else if (!TakeKeptFile().empty()) {
+    ShowSaveMessage("Kept old file as .bak", waitForKey);
+  }
+  return saved;
 }
 
 void ResetScorePanel() {

@@ -18,5 +18,8 @@ std::string UnnamedPlayer();
 // Row 23 of the panel says that the scores could not be written; with waitForKey the player
 // acknowledges it with a key and the row is blanked again.
 void ShowScoresNotSaved(bool waitForKey);
+// Row 23 after a save: "Scores were not saved" when it failed, or, once, that the file it replaced
+// was kept as NAME.bak. Gives saved back.
+bool ReportSave(bool saved, bool waitForKey);
 // No game waits for its name, for the reset of the whole program.
 void ResetScorePanel();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data_home.h"
 #include "platform/draw.h"
 #include "platform/keyboard.h"
 #include "platform/notice.h"
@@ -37,6 +38,7 @@ constexpr std::string_view NoticeLines[] = {
 };
 constexpr std::int16_t NoticeRow = 10;
 constexpr std::int16_t FolderInUseRow = 22;
+constexpr std::int16_t ScoresMovedRow = 21;
 
 // Clears everything inside the double frame.
 void BlankPage() { FillBox(4, 4, 633, 344, PageColor); }
@@ -50,7 +52,9 @@ void PrintInstructionLines(std::initializer_list<std::string_view> lines) {
   }
 }
 
-void DrawTitlePage() {
+// platformLines: how the picture goes full screen and that closing saves the scores, which a game that
+// ends at once without touching them must not promise.
+void DrawTitlePage(bool platformLines) {
   SetTextColor(15, PageColor);
   ClearScreen();
   FillBox(0, 0, 639, 349, PageColor);
@@ -64,14 +68,21 @@ void DrawTitlePage() {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }
+  if (!platformLines) return;
   for (const std::string& line : PlatformNotice()) {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }
+  if (!ScoresMovedNote().empty()) {
+    SetTextColor(14, PageColor);
+    LocateCursor(ScoresMovedRow, NoticeColumn);
+    PrintText(ScoresMovedNote(), false);
+    SetTextColor(15, PageColor);
+  }
 }
 
 void ShowTitlePage() {
-  DrawTitlePage();
+  DrawTitlePage(true);
   WaitAnyKey();
 }
 
@@ -117,13 +128,26 @@ void ShowLayersPage() {
 
 }  // namespace
 
-void ShowFolderInUseTitle() {
-  DrawTitlePage();
+namespace {
+
+void ShowEndingTitle(std::string_view line) {
+  DrawTitlePage(false);
   SetTextColor(14, PageColor);
   LocateCursor(FolderInUseRow, NoticeColumn);
-  PrintText("Another KORVEL game is running in this folder; this one ends here.", false);
+  PrintText(line, false);
   SetTextColor(15, PageColor);
   WaitAnyKey();
+}
+
+}  // namespace
+
+void ShowFolderInUseTitle() {
+  ShowEndingTitle("Another KORVEL game is running in this folder; this one ends here.");
+}
+
+void ShowFolderNotLockedTitle(std::string_view why) {
+  const std::string line = "KORVEL.SCO.lock cannot be locked (" + std::string(why) + "); this game ends.";
+  ShowEndingTitle(std::string_view(line).substr(0, 74));
 }
 
 void ShowTitleScreen() {

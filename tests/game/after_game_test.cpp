@@ -1,9 +1,10 @@
 // After a game: "Play again?" and every key it takes.
+#include "game/after_game.h"
+
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "game/after_game.h"
 #include "game/events.h"
 #include "game/panel.h"
 #include "loop_fixture.h"

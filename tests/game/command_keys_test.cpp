@@ -1,5 +1,6 @@
 // The key table of a turn: which key does what and what it leads to.
 #include "game/command_keys.h"
+
 #include "game/panel.h"
 #include "loop_fixture.h"
 #include "support/screen_text.h"

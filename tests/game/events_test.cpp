@@ -1,5 +1,6 @@
 // Game events: their effects on score, lives and cursor, their tunes, and the notes those tunes give.
 #include "game/events.h"
+
 #include "game/tunes.h"
 #include "moves_fixture.h"
 #include "support/screen_text.h"

@@ -1,6 +1,7 @@
 // F5 and F6: marks put, cleared and switched on uncovered cells, refused elsewhere.
-#include "game/command_keys.h"
 #include "game/marks.h"
+
+#include "game/command_keys.h"
 #include "loop_fixture.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The right-hand panel at its rows, columns and colours, and the start of a game.
+#include "game/panel.h"
+
 #include <string>
 
-#include "game/panel.h"
 #include "loop_fixture.h"
 #include "platform/draw.h"
 #include "platform/printing.h"

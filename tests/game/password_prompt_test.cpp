@@ -1,9 +1,10 @@
 // Ctrl+F12: the access-code prompt, the reveal mode it switches, and what any use costs.
+#include "game/password_prompt.h"
+
 #include <cstdlib>
 
 #include "game/command_keys.h"
 #include "game/panel.h"
-#include "game/password_prompt.h"
 #include "loop_fixture.h"
 #include "support/screen_text.h"
 

@@ -1,9 +1,10 @@
 // Shift cells: the census limit, the wrapping search for a landing cell, and the move itself.
+#include "game/shift.h"
+
 #include <cmath>
 #include <optional>
 
 #include "game/moves.h"
-#include "game/shift.h"
 #include "game/tunes.h"
 #include "moves_fixture.h"
 #include "platform/random.h"

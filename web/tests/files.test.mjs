@@ -45,6 +45,9 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
 
   // Leaving saves KORVEL.SCO; the folder's files are then offered in a list.
   await typeKeys(page, ['Escape', 'F3', 'y', 'n']);
+  // The picture's run saved its recorded game already: the whole run starts again from the files before it.
+  await rm(join(directory, 'KORVEL.SCO'), {force: true});
+  await rm(join(directory, 'KORVEL.SCO.bak'), {force: true});
   await runHeadless(`${script} Esc F3 y n`, {directory});
   const download = async (name) => {
     const waiting = page.waitForEvent('download');

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -27,11 +28,24 @@ bool ReadScale(const std::string& text, int& scale) {
   return true;
 }
 
+constexpr const char* Flags[] = {"--fullscreen", "--mute", "--data-home", "--version", "--help"};
+
+// A flag given a value, whatever the value says: "--fullscreen=no" would start in full screen if
+// some spellings were read and others refused.
+const char* FlagWithValue(std::string_view word) {
+  for (const char* flag : Flags) {
+    const std::string_view name(flag);
+    if (word.size() > name.size() && word.substr(0, name.size()) == name && word[name.size()] == '=')
+      return flag;
+  }
+  return nullptr;
+}
+
 // What went wrong, for the option CLI11's message names.
 std::string PlainWords(const CLI::ParseError& failure) {
   const std::string said = failure.what();
   if (said.find("--scale") != std::string::npos) return ScaleNeeds;
-  for (const char* flag : {"--fullscreen", "--mute", "--version", "--help"}) {
+  for (const char* flag : Flags) {
     if (said.find(flag) != std::string::npos) return std::string(flag) + " takes no value";
   }
   return said;
@@ -45,6 +59,9 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.set_version_flag("--version", "korvel " + version, "Print the version and exit");
   app.add_flag("--fullscreen", choice.Options.FullScreen, "Start in full screen (Alt+Enter switches)");
   app.add_flag("--mute", choice.SoundOff, "Start with the sound switched off (F2 turns it on)");
+  app.add_flag("--data-home", choice.DataHome,
+               "Keep the score files in ~/.local/share/korvel, as the menu\n"
+               "starts the game (an earlier ~/KORVEL.SCO moves there once)");
   std::string scale;
   CLI::Option* scaleOption =
       app.add_option("--scale", scale, "Open the window at N times 640 x 480 (N from 1 to 16)")
@@ -55,9 +72,12 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.footer(
       "Cross a layered maze of hidden death cells, one step at a time. The keys are shown by F1\n"
       "in the game and listed in korvel(6). The score file KORVEL.SCO lives in the directory the\n"
-      "game is started from.");
+      "game is started from, or with --data-home in ~/.local/share/korvel.");
+  // "--" ends the options: every word after it is an argument, and the game takes none.
+  int options = 1;
+  while (options < argc && std::string_view(argv[options]) != "--") ++options;
   try {
-    app.parse(argc, argv);
+    app.parse(options, argv);
   } catch (const CLI::CallForHelp&) {
     choice.ExitStatus = 0;
     choice.Output = app.help();
@@ -74,6 +94,12 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
     if (extra.size() > 1 && extra[0] == '-') return UsageError(choice, "unknown option " + extra);
     return UsageError(choice, "the game takes options only, not " + extra);
   }
+  for (int at = 1; at < options; ++at) {
+    if (const char* flag = FlagWithValue(argv[at]))
+      return UsageError(choice, std::string(flag) + " takes no value");
+  }
+  if (options + 1 < argc)
+    return UsageError(choice, std::string("the game takes options only, not ") + argv[options + 1]);
   if (scaleOption->count() > 0 && !ReadScale(scale, choice.Options.Scale))
     return UsageError(choice, ScaleNeeds);
   return choice;

@@ -8,6 +8,7 @@
 struct CommandLineChoice {
   SdlOptions Options;     // the window's options
   bool SoundOff = false;  // start with the sound switch off (F2 still turns it on)
+  bool DataHome = false;  // keep the score files in the data home's folder, not the current one
   int ExitStatus = -1;    // 0 or more: print Output and Errors and end with it instead of playing
   std::string Output;     // for standard output (help, version)
   std::string Errors;     // for standard error (a bad command line)

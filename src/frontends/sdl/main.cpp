@@ -4,6 +4,7 @@
 #include "frontends/sdl/command_line.h"
 #include "frontends/sdl/desktop_run.h"
 #include "game/main_loop.h"
+#include "platform/data_home.h"
 #include "shared/version.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     return choice.ExitStatus;
   }
   if (choice.SoundOff) StartupSettings.SoundOn = 0;
+  if (choice.DataHome) std::fputs(DataHomeLines(EnterDataHome()).c_str(), stderr);
   return RunOnDesktop(choice.Options, [] { RunProgram(); });
 }

@@ -11,6 +11,7 @@
 #include "frontends/sdl/desktop_signals.h"
 #include "frontends/sdl/frame_bands.h"
 #include "frontends/sdl/window_icon.h"
+#include "frontends/sdl/x11_errors.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ bool SdlWindow::Open() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Why there is no window goes to the terminal; the game itself shows its display message.
+  OutliveLateWindowEvents();
   int videoStarted = 0;
   {
     const QuietStandardError quiet;
