@@ -17,12 +17,12 @@ set(KORVEL_NODE_LINK_OPTIONS -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sALL
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# ---- the build machine's tools: the font generator and the icon drawer, built for it in one desktop
+# ---- the build machine's tools: the font generator, the icon drawer and the protocol writer, built for it in one desktop
 # build of their own (without tests or benchmarks) beside this one, and run as the desktop build runs them
 if(CMAKE_GENERATOR MATCHES "Make")
-  set(host_tools_build $(MAKE) korvel-fontgen korvel-icon)  # make's own jobs
+  set(host_tools_build $(MAKE) korvel-fontgen korvel-icon korvel-protocol)  # make's own jobs
 else()
-  set(host_tools_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target korvel-fontgen korvel-icon)
+  set(host_tools_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target korvel-fontgen korvel-icon korvel-protocol)
 endif()
 set(KORVEL_HOST_DIR ${CMAKE_BINARY_DIR}/host)
 ExternalProject_Add(korvel_host_tools
@@ -32,7 +32,7 @@ ExternalProject_Add(korvel_host_tools
   BUILD_COMMAND ${host_tools_build}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${KORVEL_HOST_DIR}/korvel-fontgen ${KORVEL_HOST_DIR}/korvel-icon)
+  BUILD_BYPRODUCTS ${KORVEL_HOST_DIR}/korvel-fontgen ${KORVEL_HOST_DIR}/korvel-icon ${KORVEL_HOST_DIR}/korvel-protocol)
 set(KORVEL_FONTGEN ${KORVEL_HOST_DIR}/korvel-fontgen)
 set(KORVEL_ICON_TOOL ${KORVEL_HOST_DIR}/korvel-icon)
 include(cmake/font.cmake)
@@ -41,18 +41,32 @@ add_dependencies(korvel_platform korvel_host_tools)
 
 # ---- the page --------------------------------------------------------------------------------------
 set(KORVEL_PAGE_DIR ${CMAKE_BINARY_DIR}/web)
-set(KORVEL_PAGE_SCRIPTS page.js folder.js lock.js sound.js controls.js)
+# What passes between the page and the program, from page_protocol.h: the first of the page's scripts.
+set(KORVEL_PROTOCOL_SCRIPT ${CMAKE_BINARY_DIR}/protocol.js)
+add_custom_command(
+  OUTPUT ${KORVEL_PROTOCOL_SCRIPT}
+  COMMAND ${KORVEL_HOST_DIR}/korvel-protocol > ${KORVEL_PROTOCOL_SCRIPT}
+  DEPENDS korvel_host_tools ${KORVEL_HOST_DIR}/korvel-protocol
+  VERBATIM)
+add_custom_target(korvel_protocol DEPENDS ${KORVEL_PROTOCOL_SCRIPT})
+# The page's scripts, the one list of them, in the order they run in korvel.js (each names the scripts it
+# needs, which come before it): the page itself, the game's folder and its lock, sound, the controls
+# under the picture, and a phone's touch, on-screen keys, typed text and installing.
+set(KORVEL_PAGE_SCRIPTS page.js folder.js lock.js sound.js controls.js touch.js keypad.js typing.js install.js)
+set(KORVEL_PAGE_SCRIPT_FILES ${KORVEL_PROTOCOL_SCRIPT})
+list(TRANSFORM KORVEL_PAGE_SCRIPTS PREPEND ${CMAKE_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_script_paths)
+list(APPEND KORVEL_PAGE_SCRIPT_FILES ${page_script_paths})
 set(KORVEL_PAGE_LINK_OPTIONS -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH -sSUPPORT_LONGJMP=0 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[])
-foreach(script ${KORVEL_PAGE_SCRIPTS})
-  list(APPEND KORVEL_PAGE_LINK_OPTIONS "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/${script}")
-  list(APPEND KORVEL_PAGE_SCRIPT_FILES ${CMAKE_SOURCE_DIR}/web/${script})
+foreach(script ${KORVEL_PAGE_SCRIPT_FILES})
+  list(APPEND KORVEL_PAGE_LINK_OPTIONS "SHELL:--pre-js ${script}")
 endforeach()
 
 file(GLOB KORVEL_WEB_SOURCES CONFIGURE_DEPENDS src/frontends/web/*.cpp)
 add_executable(korvel ${KORVEL_WEB_SOURCES})
 target_link_libraries(korvel PRIVATE korvel_game)
 target_link_options(korvel PRIVATE ${KORVEL_PAGE_LINK_OPTIONS})
+add_dependencies(korvel korvel_protocol)
 set_target_properties(korvel PROPERTIES
   SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${KORVEL_PAGE_DIR}

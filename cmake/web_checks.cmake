@@ -9,6 +9,8 @@ add_library(korvel_web_portable STATIC src/frontends/web/web_keys.cpp
                                        src/frontends/web/web_sound.cpp)
 target_link_libraries(korvel_web_portable PUBLIC korvel_platform)
 korvel_tests(tests_web frontends/web web LINK korvel_web_portable korvel_sdl)
+add_dependencies(tests_web korvel-protocol)
+target_compile_definitions(tests_web PRIVATE KORVEL_PROTOCOL="$<TARGET_FILE:korvel-protocol>")
 
 # 100,000 keys take the desktop build 11 s and node 15 s; the sanitizers' build is far slower.
 set(KORVEL_SAME_RUN_KEYS 100000)

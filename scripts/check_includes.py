@@ -11,7 +11,10 @@ Reads every #include "..." of src/ and tools/ and fails (status 1) when
     src/ lean on each other, however many files lie between;
   - an SDL header is included outside the SDL backend, its tests and the desktop benchmarks, an
     Emscripten header outside the web front end, or game code (below the front ends) asks the
-    environment (getenv) or the file system (std::filesystem) itself.
+    environment (getenv) or the file system (std::filesystem) itself;
+  - a page's script (web/*.js) or the web front end writes a number of the page protocol (an event's
+    kind, a press's button) instead of its name: src/frontends/web/page_protocol.h is the only place
+    they are written, and protocol.js is made from it.
 """
 import os
 import re
@@ -140,11 +143,36 @@ def check_machine_calls(top, faults):
                     faults.append(f"{path}: uses {word}; the platform asks the machine")
 
 
+# The page protocol's numbers written out where a name of page_protocol.h belongs.
+PROTOCOL_NUMBERS = (
+    re.compile(r"\bkind\s*(?::|===?|!==?)\s*\d"),
+    re.compile(r"\bbutton\s*:\s*\d"),
+    re.compile(r"\bpress\([^()]*,\s*\d+\s*\)"),
+    re.compile(r"\btapButton\s*=\s*\d"),
+    re.compile(r"static_cast<PointerButton>"),
+    re.compile(r"\bkind\s*==\s*\d"),
+)
+
+
+def check_protocol(top, faults):
+    scripts = [os.path.join("web", name) for name in sorted(os.listdir(os.path.join(top, "web")))
+               if name.endswith(".js")]
+    web = os.path.join("src", "frontends", "web")
+    sources = [os.path.join(web, name) for name in sorted(os.listdir(os.path.join(top, web)))
+               if name.endswith(".cpp") and name != "page_protocol.h"]
+    for path in scripts + sources:
+        for number, line in enumerate(open(os.path.join(top, path), encoding="utf-8"), 1):
+            code = line.split("//")[0]
+            if any(pattern.search(code) for pattern in PROTOCOL_NUMBERS):
+                faults.append(f"{path}:{number}: a number of the page protocol; use its name from page_protocol.h")
+
+
 def main():
     top = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     faults = []
     count = check_graph(top, faults)
     check_machine_calls(top, faults)
+    check_protocol(top, faults)
     for fault in faults:
         print(fault)
     if faults:

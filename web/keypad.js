@@ -5,6 +5,8 @@
 'use strict';
 Module.korvel = Module.korvel || {};
 Module.korvel.keypad = (() => {
+  const protocol = Module.korvel.protocol;  // page_protocol.h's names
+  const PageButton = protocol.Button;
   const canvas = document.getElementById('screen');
 
   // Each key: what it does, the key's name on the keyboard, and the code and key the keyboard reports.
@@ -23,9 +25,9 @@ Module.korvel.keypad = (() => {
   ];
   // The mark mode's states: the click a tap is, and how the switch shows it.
   const MarkModes = [
-    {button: 0, what: 'Taps step', name: 'Mark: off', state: ''},
-    {button: 1, what: 'Taps mark death', name: 'F6', state: 'death'},
-    {button: 2, what: 'Taps mark life', name: 'F5', state: 'life'},
+    {button: PageButton.Left, what: 'Taps step', name: 'Mark: off', state: ''},
+    {button: PageButton.Right, what: 'Taps mark death', name: 'F6', state: 'death'},
+    {button: PageButton.Middle, what: 'Taps mark life', name: 'F5', state: 'life'},
   ];
 
   const panel = document.createElement('div');
@@ -42,8 +44,8 @@ Module.korvel.keypad = (() => {
     // Types a key as the keyboard would have typed it.
     type(code, key) {
       if (Module.korvel.sound) Module.korvel.sound.allow();
-      Module.korvel.page.push({kind: 1, code, key, ctrl: false, alt: false, shift: false, meta: false,
-                               altGraph: false});
+      Module.korvel.page.push({kind: protocol.Event.Key, code, key, ctrl: false, alt: false, shift: false,
+                               meta: false, altGraph: false});
     },
     setMarkMode(index) {
       const mode = MarkModes[index];

@@ -5,19 +5,16 @@
 'use strict';
 Module.korvel = Module.korvel || {};
 Module.korvel.page = (() => {
+  const protocol = Module.korvel.protocol;  // page_protocol.h's names
+  const PageEvent = protocol.Event;
+  const PageButton = protocol.Button;
   const canvas = document.getElementById('screen');
   let context = null;
   let wake = null;
 
   // Keys the game reads by their code: the browser's own use of them (help, find, reload, caret
   // browsing, the menu, full screen, developer tools, going back, moving the focus) is kept from it.
-  const gameCodes = new Set([
-    'Enter', 'NumpadEnter', 'Backspace', 'Escape', 'Tab', 'Space', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7',
-    'F8', 'F9', 'F10', 'F11', 'F12', 'Home', 'End', 'PageUp', 'PageDown', 'ArrowUp', 'ArrowDown',
-    'ArrowLeft', 'ArrowRight', 'Insert', 'Delete', 'Numpad0', 'Numpad1', 'Numpad2', 'Numpad3', 'Numpad4',
-    'Numpad5', 'Numpad6', 'Numpad7', 'Numpad8', 'Numpad9', 'NumpadDecimal', 'NumpadComma', 'NumpadAdd',
-    'NumpadSubtract', 'NumpadMultiply', 'NumpadDivide',
-  ]);
+  const gameCodes = new Set(protocol.KeptCodes);
 
   const page = {
     events: [],
@@ -87,7 +84,7 @@ Module.korvel.page = (() => {
     if (width === page.width && height === page.height) return;
     page.width = width;
     page.height = height;
-    page.push({kind: 4});
+    page.push({kind: PageEvent.Repaint});
   }
   measure(null);
   const observer = new ResizeObserver((entries) => measure(entries[entries.length - 1]));
@@ -110,7 +107,7 @@ Module.korvel.page = (() => {
     const shortcut = (event.ctrlKey || event.metaKey) && !event.getModifierState('AltGraph');
     if (gameCodes.has(event.code) || (typed && !shortcut)) event.preventDefault();
     page.push({
-      kind: 1,
+      kind: PageEvent.Key,
       code: event.code,
       key: event.key,
       ctrl: event.ctrlKey,
@@ -127,14 +124,14 @@ Module.korvel.page = (() => {
     const box = canvas.getBoundingClientRect();
     if (box.width <= 0 || box.height <= 0) return;
     page.push({
-      kind: 2,
+      kind: PageEvent.Press,
       x: Math.floor((event.clientX - box.left) * page.width / box.width),
       y: Math.floor((event.clientY - box.top) * page.height / box.height),
       button,
       shift: event.shiftKey,
     });
   }
-  const buttons = {0: 0, 1: 2, 2: 1};  // left, middle, right as the game names them
+  const buttons = {0: PageButton.Left, 1: PageButton.Middle, 2: PageButton.Right};  // the browser's numbers
   page.press = press;  // a finger's taps and long presses are touch.js's
   canvas.addEventListener('pointerdown', (event) => {
     canvas.focus({preventScroll: true});
@@ -146,20 +143,20 @@ Module.korvel.page = (() => {
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // A canvas whose pixels the browser dropped (its graphics memory was reset) is painted anew.
-  canvas.addEventListener('contextrestored', () => page.push({kind: 4}));
+  canvas.addEventListener('contextrestored', () => page.push({kind: PageEvent.Repaint}));
   // One wheel notch is one step, however finely a touchpad reports it.
   let wheelTravel = 0;
   canvas.addEventListener('wheel', (event) => {
     event.preventDefault();
     wheelTravel += event.deltaY * (event.deltaMode === 1 ? 40 : event.deltaMode === 2 ? 800 : 1);
     while (Math.abs(wheelTravel) >= 100) {
-      press(event, wheelTravel < 0 ? 3 : 4);
+      press(event, wheelTravel < 0 ? PageButton.WheelUp : PageButton.WheelDown);
       wheelTravel -= Math.sign(wheelTravel) * 100;
     }
   }, {passive: false});
 
   // Closing or reloading the tab is closing the window: the game saves, then the page may go.
-  addEventListener('pagehide', () => page.push({kind: 3}));
+  addEventListener('pagehide', () => page.push({kind: PageEvent.Closing}));
   // A page brought back from the back/forward cache has ended its run: it starts afresh.
   addEventListener('pageshow', (event) => {
     if (event.persisted) location.reload();

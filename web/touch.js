@@ -10,13 +10,12 @@ Module.korvel.touch = (() => {
   const HoldMs = 400;     // a finger held this long is a long press
   const SlopPixels = 12;  // CSS pixels a finger may wander and still tap
   const BuzzMs = 25;
-  const Left = 0;
-  const Right = 1;
+  const PageButton = Module.korvel.protocol.Button;
 
   let finger = null;  // the finger down now: {id, down (where it landed), timer, done}
 
   const touch = {
-    tapButton: Left,  // the click a tap is: the mark mode makes it 1 (right, F6) or 2 (middle, F5)
+    tapButton: PageButton.Left,  // the click a tap is: the mark mode makes it Right (F6) or Middle (F5)
   };
 
   function forget() {
@@ -37,7 +36,7 @@ Module.korvel.touch = (() => {
     held.timer = setTimeout(() => {
       held.done = true;
       if (navigator.vibrate) navigator.vibrate(BuzzMs);
-      Module.korvel.page.press(down, Right);
+      Module.korvel.page.press(down, PageButton.Right);
     }, HoldMs);
     finger = held;
   });

@@ -1,12 +1,6 @@
-# The page on a phone (included by web.cmake): the scripts for touch, the on-screen keys and typed
-# text beside the page's own; the phone's layout; and what makes the page installable and playable
-# offline: a manifest with the game's icon, and a service worker that keeps the page's files, its cache
-# named after the build.
-set(KORVEL_PHONE_SCRIPTS touch.js keypad.js typing.js install.js)
-foreach(script ${KORVEL_PHONE_SCRIPTS})
-  target_link_options(korvel PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/${script}")
-  set_property(TARGET korvel APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/${script})
-endforeach()
+# The page on a phone (included by web.cmake; its scripts are in web.cmake's one list): the phone's
+# layout, and what makes the page installable and playable offline: a manifest with the game's icon,
+# and a service worker that keeps the page's files, its cache named after the build.
 
 # The icons are drawn by korvel-icon, the desktop build's own, built for the build machine (web.cmake).
 set(KORVEL_PAGE_ICON_SIZES 192 512)

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frontends/web/page_protocol.h"
 #include "frontends/web/web_keys.h"
 #include "platform/clock.h"
 #include "platform/end.h"
@@ -25,18 +26,17 @@ EM_ASYNC_JS(void, korvel_wait_js, (double seconds, int forKey), {
   await Module.korvel.page.wait(seconds, forKey !== 0);
 });
 
-// The next event of the page: 0 none, 1 a key (code, key and five modifier flags), 2 a pointer press
-// (x and y in canvas pixels, button, shift), 3 the page is closing, 4 the canvas needs painting anew (a
-// new size, or its pixels were lost).
+// The next event of the page, a PageEvent (page_protocol.h) with what it carries.
 EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySize, int* numbers), {
+  const Event = Module.korvel.protocol.Event;
   const event = Module.korvel.page.events.shift();
-  if (!event) return 0;
-  if (event.kind === 1) {
+  if (!event) return Event.None;
+  if (event.kind === Event.Key) {
     stringToUTF8(event.code, code, codeSize);
     stringToUTF8(event.key, key, keySize);
     [event.ctrl, event.alt, event.shift, event.meta, event.altGraph].forEach(
         (flag, i) => { HEAP32[(numbers >> 2) + i] = flag ? 1 : 0; });
-  } else if (event.kind === 2) {
+  } else if (event.kind === Event.Press) {
     [event.x, event.y, event.button, event.shift ? 1 : 0].forEach(
         (value, i) => { HEAP32[(numbers >> 2) + i] = value; });
   }
@@ -159,9 +159,10 @@ void WebBackend::TakeEvents() {
   int numbers[5];
   bool repaint = false;
   for (;;) {
-    const int kind = korvel_next_event_js(code, sizeof code, key, sizeof key, numbers);
-    if (kind == 0) break;
-    if (kind == 1) {
+    const auto kind =
+        static_cast<PageEvent>(korvel_next_event_js(code, sizeof code, key, sizeof key, numbers));
+    if (kind == PageEvent::None) break;
+    if (kind == PageEvent::Key) {
       const KeyModifiers modifiers{numbers[0] != 0, numbers[1] != 0, numbers[2] != 0, numbers[3] != 0,
                                    numbers[4] != 0};
       if (IsFullScreenPress(code, modifiers)) {
@@ -169,15 +170,18 @@ void WebBackend::TakeEvents() {
       } else {
         QueueKey(KeyForBrowserPress(code, key, modifiers));
       }
-    } else if (kind == 2) {
+    } else if (kind == PageEvent::Press) {
       int x = 0;
       int y = 0;
-      if (ScreenPixelAt(rect_, numbers[0] + 0.5, numbers[1] + 0.5, x, y)) {
-        QueuePointer({x, y, static_cast<PointerButton>(numbers[2]), numbers[3] != 0});
+      PointerButton button = PointerButton::Left;
+      // A button the protocol does not name is no press.
+      if (PageButtonFor(numbers[2], button) &&
+          ScreenPixelAt(rect_, numbers[0] + 0.5, numbers[1] + 0.5, x, y)) {
+        QueuePointer({x, y, button, numbers[3] != 0});
       }
-    } else if (kind == 3) {
+    } else if (kind == PageEvent::Closing) {
       closing_ = true;
-    } else if (kind == 4) {
+    } else if (kind == PageEvent::Repaint) {
       repaint = true;
     }
   }
