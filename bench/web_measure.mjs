@@ -41,7 +41,9 @@ async function firstFrame(browser, url, game) {
       const watch = () => {
         const drawn = isGame ? window.Module && Module.korvel && Module.korvel.page.firstFrameMs : 0;
         if (drawn !== null && drawn !== undefined && (isGame ? drawn > 0 : true)) {
-          requestAnimationFrame((stamp) => { window.firstPaintedMs = stamp; });
+          requestAnimationFrame((stamp) => {
+            window.firstPaintedMs = stamp;
+          });
         } else {
           requestAnimationFrame(watch);
         }
@@ -50,7 +52,7 @@ async function firstFrame(browser, url, game) {
     }, game);
     await page.goto(url);
     await page.waitForFunction(() => window.firstPaintedMs !== null);
-    if (run > 0) times.push(await page.evaluate(() => window.firstPaintedMs));  // the first run warms the caches
+    if (run > 0) times.push(await page.evaluate(() => window.firstPaintedMs)); // the first run warms the caches
     await context.close();
   }
   return median(times);
@@ -63,7 +65,8 @@ async function keyToFrame(browser, url, game) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => Module.korvel.page.firstFrameMs !== null);
-  const waitForKey = () => page.waitForFunction(() => Module.korvel.page.waitingForKey && Module.korvel.page.events.length === 0);
+  const waitForKey = () =>
+    page.waitForFunction(() => Module.korvel.page.waitingForKey && Module.korvel.page.events.length === 0);
   for (const key of game ? ['Space', 'Space', 'Space'] : []) {
     await page.keyboard.press(key);
     await waitForKey();
@@ -71,19 +74,23 @@ async function keyToFrame(browser, url, game) {
   await page.evaluate(() => {
     window.keyTimes = [];
     // Ahead of the page's own listener: the frame it shows is the one before the key.
-    window.addEventListener('keydown', (event) => {
-      const pressed = event.timeStamp;
-      const shown = Module.korvel.page.lastFrameMs;
-      const look = () => {
-        if (Module.korvel.page.lastFrameMs !== shown) {
-          const drawn = Module.korvel.page.lastFrameMs;
-          requestAnimationFrame((stamp) => window.keyTimes.push([drawn - pressed, stamp - pressed]));
-        } else {
-          setTimeout(look, 0);
-        }
-      };
-      look();
-    }, {capture: true});
+    window.addEventListener(
+      'keydown',
+      (event) => {
+        const pressed = event.timeStamp;
+        const shown = Module.korvel.page.lastFrameMs;
+        const look = () => {
+          if (Module.korvel.page.lastFrameMs !== shown) {
+            const drawn = Module.korvel.page.lastFrameMs;
+            requestAnimationFrame((stamp) => window.keyTimes.push([drawn - pressed, stamp - pressed]));
+          } else {
+            setTimeout(look, 0);
+          }
+        };
+        look();
+      },
+      {capture: true},
+    );
   });
   // Cursor keys to and fro on the uncovered cells, Enter on them: each redraws the board.
   const keys = ['ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowUp'];
@@ -94,8 +101,12 @@ async function keyToFrame(browser, url, game) {
   }
   const times = await page.evaluate(() => window.keyTimes);
   await context.close();
-  return {drawn: median(times.map((t) => t[0])), painted: median(times.map((t) => t[1])),
-          worst: Math.max(...times.map((t) => t[1])), count: times.length};
+  return {
+    drawn: median(times.map((t) => t[0])),
+    painted: median(times.map((t) => t[1])),
+    worst: Math.max(...times.map((t) => t[1])),
+    count: times.length,
+  };
 }
 
 // Main-thread busy time over the given seconds while the page waits, as a share of the time.
@@ -103,7 +114,7 @@ async function idleCpu(browser, url) {
   const context = await browser.newContext({viewport: {width: 1280, height: 988}});
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForTimeout(2000);  // settled at the title page's prompt
+  await page.waitForTimeout(2000); // settled at the title page's prompt
   const client = await context.newCDPSession(page);
   await client.send('Performance.enable');
   const busy = async () => {
@@ -114,12 +125,14 @@ async function idleCpu(browser, url) {
   await page.waitForTimeout(seconds * 1000);
   const after = await busy();
   await context.close();
-  return 100 * (after - before) / seconds;
+  return (100 * (after - before)) / seconds;
 }
 
 const server = await serve(pageDir);
-const browser = await chromium.launch({executablePath: process.env.KORVEL_CHROMIUM || '/usr/bin/chromium',
-                                       args: ['--no-sandbox']});
+const browser = await chromium.launch({
+  executablePath: process.env.KORVEL_CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox'],
+});
 const blank = `data:text/html,${encodeURIComponent(Blank)}`;
 try {
   let total = 0;
@@ -127,8 +140,10 @@ try {
   const sizes = [];
   // Every file of the page: the three that play, and what makes it a phone's app (style, manifest,
   // icons, worker).
-  const names = (await readdir(pageDir, {recursive: true, withFileTypes: true})).filter((entry) => entry.isFile())
-      .map((entry) => relative(pageDir, join(entry.path, entry.name))).sort();
+  const names = (await readdir(pageDir, {recursive: true, withFileTypes: true}))
+    .filter((entry) => entry.isFile())
+    .map((entry) => relative(pageDir, join(entry.path, entry.name)))
+    .sort();
   for (const name of names) {
     const bytes = await readFile(join(pageDir, name));
     const gzipped = gzipSync(bytes, {level: 9}).length;
@@ -137,14 +152,20 @@ try {
     sizes.push(`${name} ${bytes.length} (${gzipped} gzipped)`);
   }
   console.log(`page bytes: ${sizes.join(', ')}`);
-  console.log(`page bytes gzipped: ${total} at level 9, ${totalFast} at the default level 6 (blank page: ${gzipSync(Blank, {level: 9}).length})`);
-  console.log(`first frame: ${fixed(await firstFrame(browser, server.url, true))} ms from navigation ` +
-              `(blank page: ${fixed(await firstFrame(browser, blank, false))} ms), median of 6`);
+  console.log(
+    `page bytes gzipped: ${total} at level 9, ${totalFast} at the default level 6 (blank page: ${gzipSync(Blank, {level: 9}).length})`,
+  );
+  console.log(
+    `first frame: ${fixed(await firstFrame(browser, server.url, true))} ms from navigation ` +
+      `(blank page: ${fixed(await firstFrame(browser, blank, false))} ms), median of 6`,
+  );
   const keys = await keyToFrame(browser, server.url, true);
   const painter = await keyToFrame(browser, `data:text/html,${encodeURIComponent(Painter)}`, false);
-  console.log(`key to frame: ${fixed(keys.drawn)} ms to the canvas, ${fixed(keys.painted)} ms to the animation frame ` +
-              `that paints it (median of ${keys.count}; slowest ${fixed(keys.worst)} ms); a blank page painting a ` +
-              `canvas at each key: ${fixed(painter.drawn)} ms and ${fixed(painter.painted)} ms (slowest ${fixed(painter.worst)} ms)`);
+  console.log(
+    `key to frame: ${fixed(keys.drawn)} ms to the canvas, ${fixed(keys.painted)} ms to the animation frame ` +
+      `that paints it (median of ${keys.count}; slowest ${fixed(keys.worst)} ms); a blank page painting a ` +
+      `canvas at each key: ${fixed(painter.drawn)} ms and ${fixed(painter.painted)} ms (slowest ${fixed(painter.worst)} ms)`,
+  );
   const game = await idleCpu(browser, server.url);
   const quiet = await idleCpu(browser, blank);
   console.log(`main-thread CPU at a prompt over ${seconds} s: ${fixed(game, 3)} % (blank page: ${fixed(quiet, 3)} %)`);

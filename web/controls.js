@@ -11,7 +11,9 @@ Module.korvel.controls = (() => {
   function say(text) {
     status.textContent = text;
     clearTimeout(statusTimer);
-    statusTimer = setTimeout(() => { status.textContent = ''; }, 8000);
+    statusTimer = setTimeout(() => {
+      status.textContent = '';
+    }, 8000);
   }
   function backToGame() {
     list.hidden = true;
@@ -42,7 +44,7 @@ Module.korvel.controls = (() => {
     if (refused) {
       say(file.name + ' was not imported: ' + refused + '.');
     } else {
-      say(file.name + ' is in the game\'s folder: name it at F8 or F9 on the score screen (F4).');
+      say(file.name + " is in the game's folder: name it at F8 or F9 on the score screen (F4).");
     }
   });
 
@@ -68,19 +70,23 @@ Module.korvel.controls = (() => {
       backToGame();
       return;
     }
-    list.replaceChildren(...names.map((name) => {
-      const item = document.createElement('button');
-      item.textContent = name;
-      item.tabIndex = -1;
-      item.addEventListener('mousedown', (event) => event.preventDefault());
-      item.addEventListener('click', () => {
-        offer(name);
-        backToGame();
-      });
-      return item;
-    }));
+    list.replaceChildren(
+      ...names.map((name) => {
+        const item = document.createElement('button');
+        item.textContent = name;
+        item.tabIndex = -1;
+        item.addEventListener('mousedown', (event) => event.preventDefault());
+        item.addEventListener('click', () => {
+          offer(name);
+          backToGame();
+        });
+        return item;
+      }),
+    );
     list.hidden = !list.hidden;
   });
-  canvas.addEventListener('pointerdown', () => { list.hidden = true; });
+  canvas.addEventListener('pointerdown', () => {
+    list.hidden = true;
+  });
   return {say};
 })();

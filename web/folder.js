@@ -6,7 +6,7 @@
 'use strict';
 Module.korvel = Module.korvel || {};
 Module.korvel.folder = (() => {
-  const Prefix = 'korvel:';  // storage items are named Prefix + the file's full path
+  const Prefix = 'korvel:'; // storage items are named Prefix + the file's full path
   let folderPath = '/korvel';
 
   // localStorage holds text: each byte is one character 0-255.
@@ -19,14 +19,14 @@ Module.korvel.folder = (() => {
   }
   function toBytes(text) {
     const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xFF;
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
     return bytes;
   }
   function storage() {
     try {
       return window.localStorage;
     } catch (error) {
-      return null;  // storage switched off for this site
+      return null; // storage switched off for this site
     }
   }
   function fullPath(path) {
@@ -71,9 +71,9 @@ Module.korvel.folder = (() => {
         // The folder shows what the storage holds: the file as it was before this save.
         const old = store ? store.getItem(Prefix + file) : null;
         try {
-          if (old !== null) writeFile(file, toBytes(old)); else FS.unlink(file);
-        } catch (error) {
-        }
+          if (old !== null) writeFile(file, toBytes(old));
+          else FS.unlink(file);
+        } catch (error) {}
       }
       return kept;
     },
@@ -89,8 +89,7 @@ Module.korvel.folder = (() => {
         const name = key.slice(prefix.length);
         try {
           if (FS.isFile(FS.stat(folderPath + '/' + name).mode)) names.push(name);
-        } catch (error) {
-        }
+        } catch (error) {}
       }
       return names.sort();
     },

@@ -7,12 +7,16 @@ Module.korvel.install = (() => {
   // Only a secure page may have a worker (a local server counts as one); the page plays without it.
   if ('serviceWorker' in navigator && window.isSecureContext) {
     const register = () => {
-      navigator.serviceWorker.register('sw.js').then((registration) => {
-        install.registration = registration;
-      }, () => {});
+      navigator.serviceWorker.register('sw.js').then(
+        (registration) => {
+          install.registration = registration;
+        },
+        () => {},
+      );
     };
     // After the page has loaded: the worker's own downloads never hold up the first picture.
-    if (document.readyState === 'complete') register(); else addEventListener('load', register);
+    if (document.readyState === 'complete') register();
+    else addEventListener('load', register);
   }
   return install;
 })();

@@ -5,7 +5,7 @@
 'use strict';
 Module.korvel = Module.korvel || {};
 Module.korvel.keypad = (() => {
-  const protocol = Module.korvel.protocol;  // page_protocol.h's names
+  const protocol = Module.korvel.protocol; // page_protocol.h's names
   const PageButton = protocol.Button;
   const canvas = document.getElementById('screen');
 
@@ -14,14 +14,28 @@ Module.korvel.keypad = (() => {
   const Groups = [
     {keys: [F('Help', 1), F('Sound', 2), F('Scores', 4), F('Quit', 3)]},
     {keys: [F('Layer up', 7), F('Layer down', 8), {mark: true}]},
-    {keys: [{what: 'Yes', name: 'Y', code: 'KeyY', key: 'y'}, {what: 'No', name: 'N', code: 'KeyN', key: 'n'},
-            {what: 'Back', name: 'Esc', code: 'Escape', key: 'Escape'},
-            {what: 'Step, OK', name: 'Enter', code: 'Enter', key: 'Enter'}]},
-    {title: 'New game at difficulty', digits: true,
-     keys: [...'0123456789'].map((digit) => ({what: digit, code: `Digit${digit}`, key: digit,
-                                               spoken: `New game at difficulty ${digit}`}))},
-    {title: 'On the score screen',
-     keys: [F('Split by name', 6), F('Other file', 8), F('Merge a file', 9), F('Delete all', 10)]},
+    {
+      keys: [
+        {what: 'Yes', name: 'Y', code: 'KeyY', key: 'y'},
+        {what: 'No', name: 'N', code: 'KeyN', key: 'n'},
+        {what: 'Back', name: 'Esc', code: 'Escape', key: 'Escape'},
+        {what: 'Step, OK', name: 'Enter', code: 'Enter', key: 'Enter'},
+      ],
+    },
+    {
+      title: 'New game at difficulty',
+      digits: true,
+      keys: [...'0123456789'].map((digit) => ({
+        what: digit,
+        code: `Digit${digit}`,
+        key: digit,
+        spoken: `New game at difficulty ${digit}`,
+      })),
+    },
+    {
+      title: 'On the score screen',
+      keys: [F('Split by name', 6), F('Other file', 8), F('Merge a file', 9), F('Delete all', 10)],
+    },
   ];
   // The mark mode's states: the click a tap is, and how the switch shows it.
   const MarkModes = [
@@ -36,7 +50,7 @@ Module.korvel.keypad = (() => {
 
   const keypad = {
     panel,
-    markMode: 0,  // index into MarkModes
+    markMode: 0, // index into MarkModes
     // True where the keys show (the layout of a phone or of an upright window).
     shown() {
       return getComputedStyle(panel).display !== 'none';
@@ -44,8 +58,16 @@ Module.korvel.keypad = (() => {
     // Types a key as the keyboard would have typed it.
     type(code, key) {
       if (Module.korvel.sound) Module.korvel.sound.allow();
-      Module.korvel.page.push({kind: protocol.Event.Key, code, key, ctrl: false, alt: false, shift: false,
-                               meta: false, altGraph: false});
+      Module.korvel.page.push({
+        kind: protocol.Event.Key,
+        code,
+        key,
+        ctrl: false,
+        alt: false,
+        shift: false,
+        meta: false,
+        altGraph: false,
+      });
     },
     setMarkMode(index) {
       const mode = MarkModes[index];

@@ -9,7 +9,7 @@ Module.korvel.lock = {
   take(patienceSeconds) {
     const lock = Module.korvel.lock;
     if (!navigator.locks) {
-      lock.held = true;  // nothing to share the folder with
+      lock.held = true; // nothing to share the folder with
       return Promise.resolve(true);
     }
     return new Promise((resolve) => {
@@ -19,7 +19,7 @@ Module.korvel.lock = {
         clearTimeout(timer);
         resolve(true);
         Module.korvel.page.nudge();
-        return new Promise(() => {});  // held for as long as the page lives
+        return new Promise(() => {}); // held for as long as the page lives
       });
     });
   },

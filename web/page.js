@@ -5,7 +5,7 @@
 'use strict';
 Module.korvel = Module.korvel || {};
 Module.korvel.page = (() => {
-  const protocol = Module.korvel.protocol;  // page_protocol.h's names
+  const protocol = Module.korvel.protocol; // page_protocol.h's names
   const PageEvent = protocol.Event;
   const PageButton = protocol.Button;
   const canvas = document.getElementById('screen');
@@ -18,11 +18,11 @@ Module.korvel.page = (() => {
 
   const page = {
     events: [],
-    width: 0,   // the canvas's box in device pixels
+    width: 0, // the canvas's box in device pixels
     height: 0,
-    firstFrameMs: null,  // performance.now() when the first picture was put on the canvas
+    firstFrameMs: null, // performance.now() when the first picture was put on the canvas
     lastFrameMs: null,
-    waitingForKey: false,  // the program waits for a key now (not for a tune to end)
+    waitingForKey: false, // the program waits for a key now (not for a tune to end)
 
     // Resolves at the next event or after the given time.
     wait(seconds, forKey) {
@@ -91,10 +91,14 @@ Module.korvel.page = (() => {
   observer.observe(canvas);
   // Zooming changes the density without changing the box.
   (function watchDensity() {
-    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
-      measure(null);
-      watchDensity();
-    }, {once: true});
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener(
+      'change',
+      () => {
+        measure(null);
+        watchDensity();
+      },
+      {once: true},
+    );
   })();
 
   // The first key or click lets the page play sound.
@@ -103,7 +107,7 @@ Module.korvel.page = (() => {
   }
 
   document.addEventListener('keydown', (event) => {
-    const typed = event.key.length === 1 || (event.key.length === 2 && event.key.codePointAt(0) > 0xFFFF);
+    const typed = event.key.length === 1 || (event.key.length === 2 && event.key.codePointAt(0) > 0xffff);
     const shortcut = (event.ctrlKey || event.metaKey) && !event.getModifierState('AltGraph');
     if (gameCodes.has(event.code) || (typed && !shortcut)) event.preventDefault();
     page.push({
@@ -125,14 +129,14 @@ Module.korvel.page = (() => {
     if (box.width <= 0 || box.height <= 0) return;
     page.push({
       kind: PageEvent.Press,
-      x: Math.floor((event.clientX - box.left) * page.width / box.width),
-      y: Math.floor((event.clientY - box.top) * page.height / box.height),
+      x: Math.floor(((event.clientX - box.left) * page.width) / box.width),
+      y: Math.floor(((event.clientY - box.top) * page.height) / box.height),
       button,
       shift: event.shiftKey,
     });
   }
-  const buttons = {0: PageButton.Left, 1: PageButton.Middle, 2: PageButton.Right};  // the browser's numbers
-  page.press = press;  // a finger's taps and long presses are touch.js's
+  const buttons = {0: PageButton.Left, 1: PageButton.Middle, 2: PageButton.Right}; // the browser's numbers
+  page.press = press; // a finger's taps and long presses are touch.js's
   canvas.addEventListener('pointerdown', (event) => {
     canvas.focus({preventScroll: true});
     gesture();
@@ -146,14 +150,18 @@ Module.korvel.page = (() => {
   canvas.addEventListener('contextrestored', () => page.push({kind: PageEvent.Repaint}));
   // One wheel notch is one step, however finely a touchpad reports it.
   let wheelTravel = 0;
-  canvas.addEventListener('wheel', (event) => {
-    event.preventDefault();
-    wheelTravel += event.deltaY * (event.deltaMode === 1 ? 40 : event.deltaMode === 2 ? 800 : 1);
-    while (Math.abs(wheelTravel) >= 100) {
-      press(event, wheelTravel < 0 ? PageButton.WheelUp : PageButton.WheelDown);
-      wheelTravel -= Math.sign(wheelTravel) * 100;
-    }
-  }, {passive: false});
+  canvas.addEventListener(
+    'wheel',
+    (event) => {
+      event.preventDefault();
+      wheelTravel += event.deltaY * (event.deltaMode === 1 ? 40 : event.deltaMode === 2 ? 800 : 1);
+      while (Math.abs(wheelTravel) >= 100) {
+        press(event, wheelTravel < 0 ? PageButton.WheelUp : PageButton.WheelDown);
+        wheelTravel -= Math.sign(wheelTravel) * 100;
+      }
+    },
+    {passive: false},
+  );
 
   // Closing or reloading the tab is closing the window: the game saves, then the page may go.
   addEventListener('pagehide', () => page.push({kind: PageEvent.Closing}));

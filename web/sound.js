@@ -5,16 +5,16 @@
 'use strict';
 Module.korvel = Module.korvel || {};
 Module.korvel.sound = (() => {
-  const IdleSeconds = 0.5;  // silence before the context is suspended
+  const IdleSeconds = 0.5; // silence before the context is suspended
   let idleTimer = null;
   let resuming = null;
-  let offset = 0;        // audio clock minus the monotonic clock, in seconds
-  let last = null;       // the chunk scheduled last: {source, when, cut}
+  let offset = 0; // audio clock minus the monotonic clock, in seconds
+  let last = null; // the chunk scheduled last: {source, when, cut}
   const playing = new Set();
 
   const sound = {
     context: null,
-    analyser: null,  // the tunes pass through it on their way out, for anyone who wants to look
+    analyser: null, // the tunes pass through it on their way out, for anyone who wants to look
     allowed: false,
 
     // A key or a click: sound may start from now on.

@@ -7,15 +7,15 @@
 Module.korvel = Module.korvel || {};
 Module.korvel.touch = (() => {
   const canvas = document.getElementById('screen');
-  const HoldMs = 400;     // a finger held this long is a long press
-  const SlopPixels = 12;  // CSS pixels a finger may wander and still tap
+  const HoldMs = 400; // a finger held this long is a long press
+  const SlopPixels = 12; // CSS pixels a finger may wander and still tap
   const BuzzMs = 25;
   const PageButton = Module.korvel.protocol.Button;
 
-  let finger = null;  // the finger down now: {id, down (where it landed), timer, done}
+  let finger = null; // the finger down now: {id, down (where it landed), timer, done}
 
   const touch = {
-    tapButton: PageButton.Left,  // the click a tap is: the mark mode makes it Right (F6) or Middle (F5)
+    tapButton: PageButton.Left, // the click a tap is: the mark mode makes it Right (F6) or Middle (F5)
   };
 
   function forget() {
@@ -28,7 +28,7 @@ Module.korvel.touch = (() => {
     event.preventDefault();
     if (Module.korvel.sound) Module.korvel.sound.allow();
     if (!event.isPrimary || finger) {
-      forget();  // two fingers: a pinch, not a press
+      forget(); // two fingers: a pinch, not a press
       return;
     }
     const down = {clientX: event.clientX, clientY: event.clientY, shiftKey: false};

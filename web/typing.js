@@ -24,8 +24,8 @@ Module.korvel.typing = (() => {
   box.setAttribute('autocorrect', 'off');
   row.append(hint, box);
 
-  let sent = '';         // the box's text as the game has been sent it
-  let line = '';         // the line as the program told it last
+  let sent = ''; // the box's text as the game has been sent it
+  let line = ''; // the line as the program told it last
   let composing = false;
 
   const typing = {
@@ -88,11 +88,13 @@ Module.korvel.typing = (() => {
     }
     // What edits the box arrives through its input; keys it has no use for go on to the game.
     const editing = ['Backspace', 'Delete', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'Unidentified', 'Process'];
-    const edits = event.isComposing || event.keyCode === 229 || [...event.key].length === 1 ||
-        editing.includes(event.key);
+    const edits =
+      event.isComposing || event.keyCode === 229 || [...event.key].length === 1 || editing.includes(event.key);
     if (edits && !event.ctrlKey && !event.metaKey) event.stopPropagation();
   });
-  box.addEventListener('compositionstart', () => { composing = true; });
+  box.addEventListener('compositionstart', () => {
+    composing = true;
+  });
   box.addEventListener('compositionend', () => {
     composing = false;
     keepInStep();

@@ -5,12 +5,26 @@ import assert from 'node:assert/strict';
 
 import {rm} from 'node:fs/promises';
 
-import {canvasPicture, differences, headlessPicture, openBrowser, openGame, runHeadless, scratchFolder, ThroughTitle,
-  typeKeys, waitForFrame} from './support.mjs';
+import {
+  canvasPicture,
+  differences,
+  headlessPicture,
+  openBrowser,
+  openGame,
+  runHeadless,
+  scratchFolder,
+  ThroughTitle,
+  typeKeys,
+  waitForFrame,
+} from './support.mjs';
 
 let session;
-before(async () => { session = await openBrowser(); });
-after(async () => { await session.close(); });
+before(async () => {
+  session = await openBrowser();
+});
+after(async () => {
+  await session.close();
+});
 
 const RowBytes = 640 * 14 * 3;
 
@@ -35,7 +49,7 @@ test('the farewell stays on the canvas, and any key plays again', async () => {
   assert.equal(differences(rows(shown, 24, 25), rows(farewell, 24, 25)).count, 0);
   const offer = rows(shown, 23, 23);
   const lit = new Set();
-  for (let i = 0; i < offer.length; i += 3) if (offer[i] === 0xAA) lit.add(Math.floor((i / 3) % 640 / 8) + 1);
+  for (let i = 0; i < offer.length; i += 3) if (offer[i] === 0xaa) lit.add(Math.floor(((i / 3) % 640) / 8) + 1);
   assert.equal(Math.min(...lit), 1);
   assert.equal(Math.max(...lit), 'Any key to play again'.length);
   // The program starts anew in the page: the title page, with the scores it saved loaded later.
@@ -45,7 +59,10 @@ test('the farewell stays on the canvas, and any key plays again', async () => {
   await typeKeys(page, [...ThroughTitle.page, 'F4']);
   const directory = await scratchFolder();
   await runHeadless(`${ThroughTitle.script} F3 y n`, {directory});
-  assert.equal(differences(await canvasPicture(page), await headlessPicture(`${ThroughTitle.script} F4`, {directory})).count, 0);
+  assert.equal(
+    differences(await canvasPicture(page), await headlessPicture(`${ThroughTitle.script} F4`, {directory})).count,
+    0,
+  );
   await rm(directory, {recursive: true, force: true});
   await context.close();
 });

@@ -6,8 +6,19 @@ import assert from 'node:assert/strict';
 import {mkdir, readFile, rm, writeFile} from 'node:fs/promises';
 import {join} from 'node:path';
 
-import {canvasPicture, desktopScoreFile, differences, headlessPicture, LostGame, openBrowser, openGame,
-  runHeadless, scoreContext, scratchFolder, typeKeys} from './support.mjs';
+import {
+  canvasPicture,
+  desktopScoreFile,
+  differences,
+  headlessPicture,
+  LostGame,
+  openBrowser,
+  openGame,
+  runHeadless,
+  scoreContext,
+  scratchFolder,
+  typeKeys,
+} from './support.mjs';
 
 let session;
 let folder;
@@ -41,7 +52,7 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
   await writeFile(join(directory, 'ANN01.SCO'), desktopFile);
   const script = `${Recorded.script} y F4 F9 "ANN01.SCO" Enter`;
   const {count} = differences(await canvasPicture(page), await headlessPicture(script, {directory}));
-  assert.equal(count, 0, 'the merged score screen differs from the desktop game\'s');
+  assert.equal(count, 0, "the merged score screen differs from the desktop game's");
 
   // Leaving saves KORVEL.SCO; the folder's files are then offered in a list.
   await typeKeys(page, ['Escape', 'F3', 'y', 'n']);
@@ -51,21 +62,28 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
   await runHeadless(`${script} Esc F3 y n`, {directory});
   const download = async (name) => {
     const waiting = page.waitForEvent('download');
-    if (name) await page.click(`#files button:text-is("${name}")`); else await page.click('#download');
+    if (name) await page.click(`#files button:text-is("${name}")`);
+    else await page.click('#download');
     const file = await waiting;
     return {name: file.suggestedFilename(), bytes: await readFile(await file.path())};
   };
   await page.click('#download');
   // F9 kept the table from before the merge beside the score file, as the desktop game does.
-  assert.deepEqual(await page.$$eval('#files button', (items) => items.map((item) => item.textContent)),
-                   ['ANN01.SCO', 'KORVEL.SCO', 'KORVEL.SCO.bak']);
+  assert.deepEqual(await page.$$eval('#files button', (items) => items.map((item) => item.textContent)), [
+    'ANN01.SCO',
+    'KORVEL.SCO',
+    'KORVEL.SCO.bak',
+  ]);
   const ann = await download('ANN01.SCO');
   assert.equal(ann.name, 'ANN01.SCO');
   assert.deepEqual(ann.bytes, desktopFile, 'the imported file comes back as it went in');
   await page.click('#download');
   const korvel = await download('KORVEL.SCO');
-  assert.deepEqual(korvel.bytes, await readFile(join(directory, 'KORVEL.SCO')),
-                   'the browser\'s score file is the desktop\'s, byte for byte');
+  assert.deepEqual(
+    korvel.bytes,
+    await readFile(join(directory, 'KORVEL.SCO')),
+    "the browser's score file is the desktop's, byte for byte",
+  );
   await page.click('#download');
   const backup = await download('KORVEL.SCO.bak');
   assert.deepEqual(backup.bytes, await readFile(join(directory, 'KORVEL.SCO.bak')));

@@ -6,8 +6,12 @@ import assert from 'node:assert/strict';
 import {canvasPicture, differences, headlessPicture, openBrowser, openGame, settle, typeKeys} from './support.mjs';
 
 let session;
-before(async () => { session = await openBrowser(); });
-after(async () => { await session.close(); });
+before(async () => {
+  session = await openBrowser();
+});
+after(async () => {
+  await session.close();
+});
 
 // Every key press as the window (the last to hear of it) sees it: whether the page took it from the browser.
 async function watchKeys(context) {
@@ -23,8 +27,29 @@ test('the keys the game uses are kept from the browser, and reach the game', asy
   const context = await session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC'});
   await watchKeys(context);
   const {page} = await openGame(session, {context});
-  const keys = ['Space', 'Space', 'Space', 'F1', 'Escape', 'F3', 'n', 'F5', 'F6', 'F7', 'F10', 'F11', 'F12',
-                'Control+F12', 'Backspace', 'Tab', 'F2', 'F8', 'F9', 'F4', 'Escape'];
+  const keys = [
+    'Space',
+    'Space',
+    'Space',
+    'F1',
+    'Escape',
+    'F3',
+    'n',
+    'F5',
+    'F6',
+    'F7',
+    'F10',
+    'F11',
+    'F12',
+    'Control+F12',
+    'Backspace',
+    'Tab',
+    'F2',
+    'F8',
+    'F9',
+    'F4',
+    'Escape',
+  ];
   await typeKeys(page, keys);
   const seen = await page.evaluate(() => window.seenKeys);
   // Ctrl held down on its own is no key of the game's.
@@ -40,12 +65,24 @@ test('the keys the game uses are kept from the browser, and reach the game', asy
 test('the keypad moves the cursor whatever NumLock says, and typed text arrives as typed', async () => {
   const {context, page} = await openGame(session);
   // Playwright's keypad keys type their digits, as with NumLock on.
-  await typeKeys(page, ['Space', 'Space', 'Space', 'Numpad6', 'NumpadEnter', 'Numpad2', 'Enter', 'Numpad3', 'F4',
-                        'F8']);
+  await typeKeys(page, [
+    'Space',
+    'Space',
+    'Space',
+    'Numpad6',
+    'NumpadEnter',
+    'Numpad2',
+    'Enter',
+    'Numpad3',
+    'F4',
+    'F8',
+  ]);
   await page.keyboard.type('Hal é.SCO');
   await typeKeys(page, ['Enter']);
-  const {count} = differences(await canvasPicture(page),
-                              await headlessPicture('Space Space Space Right Enter Down Enter PgDn F4 F8 "Hal \u00e9.SCO" Enter'));
+  const {count} = differences(
+    await canvasPicture(page),
+    await headlessPicture('Space Space Space Right Enter Down Enter PgDn F4 F8 "Hal \u00e9.SCO" Enter'),
+  );
   assert.equal(count, 0);
   await context.close();
 });
@@ -54,13 +91,24 @@ test('keys typed while the program is busy wait their turn', async () => {
   const {context, page} = await openGame(session);
   // All at once, with no pause for the program between them.
   await page.evaluate(() => {
-    for (const [code, key] of [['Space', ' '], ['Space', ' '], ['Space', ' '], ['Digit9', '9'], ['ArrowRight', 'ArrowRight'],
-      ['Enter', 'Enter'], ['ArrowDown', 'ArrowDown'], ['Enter', 'Enter']]) {
+    for (const [code, key] of [
+      ['Space', ' '],
+      ['Space', ' '],
+      ['Space', ' '],
+      ['Digit9', '9'],
+      ['ArrowRight', 'ArrowRight'],
+      ['Enter', 'Enter'],
+      ['ArrowDown', 'ArrowDown'],
+      ['Enter', 'Enter'],
+    ]) {
       document.dispatchEvent(new KeyboardEvent('keydown', {code, key, bubbles: true, cancelable: true}));
     }
   });
   await settle(page);
-  const {count} = differences(await canvasPicture(page), await headlessPicture('Space Space Space 9 Right Enter Down Enter'));
+  const {count} = differences(
+    await canvasPicture(page),
+    await headlessPicture('Space Space Space 9 Right Enter Down Enter'),
+  );
   assert.equal(count, 0);
   await context.close();
 });

@@ -6,10 +6,14 @@ import assert from 'node:assert/strict';
 import {openBrowser, openGame} from './support.mjs';
 
 let session;
-before(async () => { session = await openBrowser(); });
-after(async () => { await session.close(); });
+before(async () => {
+  session = await openBrowser();
+});
+after(async () => {
+  await session.close();
+});
 
-test('the page loads its four files and nothing else, with the game\'s name and icon', async () => {
+test("the page loads its four files and nothing else, with the game's name and icon", async () => {
   const context = await session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC'});
   const requested = [];
   // What the service worker (sw.js) fetches to keep the page offline is the phone checks' concern.
@@ -17,8 +21,12 @@ test('the page loads its four files and nothing else, with the game\'s name and 
     if (!request.serviceWorker()) requested.push(new URL(request.url()).pathname);
   });
   const {page, errors} = await openGame(session, {context});
-  assert.deepEqual(requested.filter((path) => !path.startsWith('data:') && path !== '/sw.js').sort(),
-                   ['/', '/korvel.js', '/korvel.wasm', '/phone.css']);
+  assert.deepEqual(requested.filter((path) => !path.startsWith('data:') && path !== '/sw.js').sort(), [
+    '/',
+    '/korvel.js',
+    '/korvel.wasm',
+    '/phone.css',
+  ]);
   assert.equal(await page.title(), 'KORVEL');
   const icon = await page.evaluate(async () => {
     const link = document.querySelector('link[rel="icon"]');
@@ -34,7 +42,7 @@ test('the page loads its four files and nothing else, with the game\'s name and 
     return {type: link.type, red, green, blue};
   });
   // The stepped-on death cell: its box is the dark red of a death the player walked into.
-  assert.deepEqual(icon, {type: 'image/svg+xml', red: 0xAA, green: 0, blue: 0});
+  assert.deepEqual(icon, {type: 'image/svg+xml', red: 0xaa, green: 0, blue: 0});
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -47,9 +55,13 @@ test('the game fills the window, letterboxed on black, over one quiet line', asy
     const line = document.getElementById('line').getBoundingClientRect();
     const pixels = document.getElementById('screen').getContext('2d');
     const corner = Array.from(pixels.getImageData(2, 2, 1, 1).data);
-    return {canvas: [canvas.left, canvas.top, canvas.width], line: [line.top, line.height, line.bottom],
-            text: document.getElementById('line').textContent.replace(/\s+/g, ' '), corner,
-            background: getComputedStyle(document.body).backgroundColor};
+    return {
+      canvas: [canvas.left, canvas.top, canvas.width],
+      line: [line.top, line.height, line.bottom],
+      text: document.getElementById('line').textContent.replace(/\s+/g, ' '),
+      corner,
+      background: getComputedStyle(document.body).backgroundColor,
+    };
   });
   assert.deepEqual(layout.canvas, [0, 0, 1600]);
   assert.ok(layout.line[1] < 30, 'the line under the picture is one line');

@@ -8,14 +8,29 @@ import {canvasPicture, differences, headlessPicture, openBrowser, settle} from '
 import {key, openPhone, tapKeys} from './phone_support.mjs';
 
 let session;
-before(async () => { session = await openBrowser(); });
-after(async () => { await session.close(); });
+before(async () => {
+  session = await openBrowser();
+});
+after(async () => {
+  await session.close();
+});
 
 // Each on-screen key and the keyboard's key it stands for (playwright's name).
 const Keys = [
-  ['Help (F1)', 'F1'], ['Sound (F2)', 'F2'], ['Quit (F3)', 'F3'], ['Scores (F4)', 'F4'], ['Layer up (F7)', 'F7'],
-  ['Layer down (F8)', 'F8'], ['Yes (Y)', 'y'], ['No (N)', 'n'], ['Back (Esc)', 'Escape'], ['Step, OK (Enter)', 'Enter'],
-  ['Split by name (F6)', 'F6'], ['Other file (F8)', 'F8'], ['Merge a file (F9)', 'F9'], ['Delete all (F10)', 'F10'],
+  ['Help (F1)', 'F1'],
+  ['Sound (F2)', 'F2'],
+  ['Quit (F3)', 'F3'],
+  ['Scores (F4)', 'F4'],
+  ['Layer up (F7)', 'F7'],
+  ['Layer down (F8)', 'F8'],
+  ['Yes (Y)', 'y'],
+  ['No (N)', 'n'],
+  ['Back (Esc)', 'Escape'],
+  ['Step, OK (Enter)', 'Enter'],
+  ['Split by name (F6)', 'F6'],
+  ['Other file (F8)', 'F8'],
+  ['Merge a file (F9)', 'F9'],
+  ['Delete all (F10)', 'F10'],
   ...[...'0123456789'].map((digit) => [`New game at difficulty ${digit}`, digit]),
 ];
 
@@ -27,7 +42,9 @@ test('each on-screen key types what its key on the keyboard types', async () => 
     Module.korvel.page.push = (event) => window.typed.push(event);
   });
   const typed = async (act) => {
-    await page.evaluate(() => { window.typed = []; });
+    await page.evaluate(() => {
+      window.typed = [];
+    });
     await act();
     return page.evaluate(() => window.typed);
   };
@@ -42,14 +59,20 @@ test('each on-screen key types what its key on the keyboard types', async () => 
 
 // Keys tapped on the screen one after the other, and what korvel-headless shows after the same keys.
 const Steps = [
-  {name: 'the title pages', taps: ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)'],
-   script: 'Enter Enter Enter'},
+  {
+    name: 'the title pages',
+    taps: ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)'],
+    script: 'Enter Enter Enter',
+  },
   {name: 'a digit: a new game at difficulty 8', taps: ['New game at difficulty 8'], script: '8'},
   {name: 'F1: the help', taps: ['Help (F1)'], script: 'F1'},
   {name: 'Esc: back to the game', taps: ['Back (Esc)'], script: 'Esc'},
   {name: 'F2: the sound off', taps: ['Sound (F2)'], script: 'F2'},
-  {name: 'Enter, then F8: a step, and a layer down refused or taken', taps: ['Step, OK (Enter)', 'Layer down (F8)'],
-   script: 'Enter F8'},
+  {
+    name: 'Enter, then F8: a step, and a layer down refused or taken',
+    taps: ['Step, OK (Enter)', 'Layer down (F8)'],
+    script: 'Enter F8',
+  },
   {name: 'F7: a layer up refused or taken', taps: ['Layer up (F7)'], script: 'F7'},
   {name: 'F3: the question', taps: ['Quit (F3)'], script: 'F3'},
   {name: 'N: the game goes on', taps: ['No (N)'], script: 'n'},

@@ -8,8 +8,12 @@ import {canvasPicture, differences, headlessPicture, openBrowser, openGame} from
 import {Phone, pagePoint} from './phone_support.mjs';
 
 let session;
-before(async () => { session = await openBrowser(); });
-after(async () => { await session.close(); });
+before(async () => {
+  session = await openBrowser();
+});
+after(async () => {
+  await session.close();
+});
 
 // Where the page's parts are, in CSS pixels, and what the keys look like.
 function layout(page) {
@@ -27,8 +31,12 @@ function layout(page) {
       keypad: box(keypad),
       line: box(document.getElementById('line')),
       keys: [...keypad.querySelectorAll('.key')].map((key) => ({label: key.textContent, ...box(key)})),
-      page: {width: innerWidth, height: innerHeight, scrollHeight: document.scrollingElement.scrollHeight,
-             scrollWidth: document.scrollingElement.scrollWidth},
+      page: {
+        width: innerWidth,
+        height: innerHeight,
+        scrollHeight: document.scrollingElement.scrollHeight,
+        scrollWidth: document.scrollingElement.scrollWidth,
+      },
     };
   });
 }
@@ -43,7 +51,7 @@ test('on a phone held upright the canvas takes the width at 4:3 and the keys sit
   near(shown.canvas.left, 0, 'canvas left');
   near(shown.canvas.top, 0, 'canvas top');
   near(shown.canvas.width, 390, 'canvas width');
-  near(shown.canvas.height, 390 * 3 / 4, 'canvas height');
+  near(shown.canvas.height, (390 * 3) / 4, 'canvas height');
   // The canvas has a pixel for every device pixel of its box.
   assert.equal(shown.canvasPixels.width, 390 * Phone.deviceScaleFactor);
   assert.ok(shown.keypadShown, 'the on-screen keys are hidden');
@@ -51,8 +59,10 @@ test('on a phone held upright the canvas takes the width at 4:3 and the keys sit
   assert.deepEqual(shown.page, {width: 390, height: 844, scrollHeight: 844, scrollWidth: 390}, 'the page scrolls');
   for (const key of shown.keys) {
     assert.ok(key.width >= 44 && key.height >= 44, `${key.label} is ${key.width} x ${key.height}`);
-    assert.ok(key.top >= shown.canvas.bottom - 1 && key.bottom <= 844 && key.left >= 0 && key.right <= 390,
-              `${key.label} is off the screen`);
+    assert.ok(
+      key.top >= shown.canvas.bottom - 1 && key.bottom <= 844 && key.left >= 0 && key.right <= 390,
+      `${key.label} is off the screen`,
+    );
     // Each key says what it does: a word, not only the key's name (the digits stand under their title).
     assert.match(key.label, /^[A-Z][a-z]|^[0-9]$/, `${key.label} says only its key`);
   }
@@ -64,12 +74,13 @@ test('on a phone held upright the canvas takes the width at 4:3 and the keys sit
 });
 
 test('held sideways the keys sit beside the picture, every one of them reachable', async () => {
-  const {context, page} = await openGame(session, {context: await session.browser.newContext(
-      {...Phone, viewport: {width: 844, height: 390}})});
+  const {context, page} = await openGame(session, {
+    context: await session.browser.newContext({...Phone, viewport: {width: 844, height: 390}}),
+  });
   const shown = await layout(page);
   assert.ok(shown.keypadShown);
   near(shown.canvas.left, 0, 'canvas left');
-  near(shown.canvas.width, shown.canvas.height * 4 / 3, 'canvas width at 4:3');
+  near(shown.canvas.width, (shown.canvas.height * 4) / 3, 'canvas width at 4:3');
   assert.ok(shown.keypad.left >= shown.canvas.right - 1, 'the keys are not beside the picture');
   assert.equal(shown.page.scrollHeight, 390, 'the page scrolls');
   // The panel scrolls by itself when the screen is short: the last key is in it, at full size.
@@ -91,8 +102,9 @@ const Unchanged = [
 ];
 for (const {name, options} of Unchanged) {
   test(`a wide screen keeps the page as it was: ${name}`, async () => {
-    const {context, page} = await openGame(session, {context: await session.browser.newContext({timezoneId: 'UTC',
-                                                                                               ...options})});
+    const {context, page} = await openGame(session, {
+      context: await session.browser.newContext({timezoneId: 'UTC', ...options}),
+    });
     const shown = await layout(page);
     const {width, height} = options.viewport;
     assert.equal(shown.keypadShown, false);
@@ -108,11 +120,12 @@ for (const {name, options} of Unchanged) {
 }
 
 test('an upright window shows the keys below the picture, even with a mouse', async () => {
-  const {context, page} = await openGame(session, {context: await session.browser.newContext(
-      {viewport: {width: 700, height: 1100}, timezoneId: 'UTC'})});
+  const {context, page} = await openGame(session, {
+    context: await session.browser.newContext({viewport: {width: 700, height: 1100}, timezoneId: 'UTC'}),
+  });
   const shown = await layout(page);
   assert.ok(shown.keypadShown);
-  near(shown.canvas.height, 700 * 3 / 4, 'canvas height');
+  near(shown.canvas.height, (700 * 3) / 4, 'canvas height');
   assert.ok(shown.keypad.top >= shown.canvas.bottom - 1);
   await context.close();
 });
@@ -125,9 +138,15 @@ test('a finger neither zooms, nor scrolls, nor selects, nor opens a menu', async
   const cdp = await context.newCDPSession(page);
   const touch = (type, touchPoints = []) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
   const spread = async ({x, y}) => {
-    await touch('touchStart', [{x: x - 10, y, id: 1}, {x: x + 10, y, id: 2}]);
+    await touch('touchStart', [
+      {x: x - 10, y, id: 1},
+      {x: x + 10, y, id: 2},
+    ]);
     for (let i = 1; i <= 10; ++i) {
-      await touch('touchMove', [{x: x - 10 - 8 * i, y, id: 1}, {x: x + 10 + 8 * i, y, id: 2}]);
+      await touch('touchMove', [
+        {x: x - 10 - 8 * i, y, id: 1},
+        {x: x + 10 + 8 * i, y, id: 2},
+      ]);
     }
     await touch('touchEnd');
     await page.waitForTimeout(200);
@@ -140,7 +159,8 @@ test('a finger neither zooms, nor scrolls, nor selects, nor opens a menu', async
     await touch('touchStart', [{x, y}]);
     for (let i = 1; i <= 10; ++i) await touch('touchMove', [{x, y: y - 20 * i}]);
     await touch('touchEnd');
-    for (const holdMs of [0, 60, 900]) {  // a double tap, then a finger held down
+    for (const holdMs of [0, 60, 900]) {
+      // a double tap, then a finger held down
       await touch('touchStart', [{x, y}]);
       await page.waitForTimeout(holdMs);
       await touch('touchEnd');
@@ -150,11 +170,13 @@ test('a finger neither zooms, nor scrolls, nor selects, nor opens a menu', async
   }
   assert.equal(await page.evaluate(() => getSelection().toString()), '');
   // A long press asks for the menu with a contextmenu event: over the picture and the keys it is refused.
-  const menus = await page.evaluate(() => ['#screen', '#keypad .key', '#keypad .title'].map((selector) => {
-    const ask = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
-    document.querySelector(selector).dispatchEvent(ask);
-    return ask.defaultPrevented;
-  }));
+  const menus = await page.evaluate(() =>
+    ['#screen', '#keypad .key', '#keypad .title'].map((selector) => {
+      const ask = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+      document.querySelector(selector).dispatchEvent(ask);
+      return ask.defaultPrevented;
+    }),
+  );
   assert.deepEqual(menus, [true, true, true], 'a menu would open');
 
   await page.addStyleTag({content: 'body, #screen, #keypad, #keypad .key { touch-action: auto !important; }'});

@@ -9,14 +9,28 @@ import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {promisify} from 'node:util';
 
-import {canvasPicture, differences, headlessPicture, Headless, openBrowser, openGame, PageDir, ThroughTitle, typeKeys,
-  waitForFrame} from './support.mjs';
+import {
+  canvasPicture,
+  differences,
+  headlessPicture,
+  Headless,
+  openBrowser,
+  openGame,
+  PageDir,
+  ThroughTitle,
+  typeKeys,
+  waitForFrame,
+} from './support.mjs';
 import {serve} from '../serve.mjs';
 import {Phone} from './phone_support.mjs';
 
 let session;
-before(async () => { session = await openBrowser(); });
-after(async () => { await session.close(); });
+before(async () => {
+  session = await openBrowser();
+});
+after(async () => {
+  await session.close();
+});
 
 // Waits until a service worker of the given build controls the page, and says which caches there are.
 async function controlledBy(page, build = null) {
@@ -44,14 +58,19 @@ test('the manifest names the game, with its own icon and colours, and the page c
   const {errors, data} = await cdp.send('Page.getAppManifest');
   assert.deepEqual(errors, []);
   const manifest = JSON.parse(data);
-  assert.deepEqual([manifest.name, manifest.short_name, manifest.display, manifest.start_url, manifest.scope],
-                   ['KORVEL', 'KORVEL', 'standalone', './', './']);
+  assert.deepEqual(
+    [manifest.name, manifest.short_name, manifest.display, manifest.start_url, manifest.scope],
+    ['KORVEL', 'KORVEL', 'standalone', './', './'],
+  );
   // The title page's blue behind the icon while the game starts, the page's black around it.
   assert.deepEqual([manifest.background_color, manifest.theme_color], ['#0000AA', '#000000']);
   assert.equal(await page.evaluate(() => document.querySelector('meta[name="theme-color"]').content), '#000000');
   // Nothing keeps Chromium from offering to install it but the checks' own private window.
   const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
-  assert.deepEqual(installabilityErrors.map((error) => error.errorId), ['in-incognito']);
+  assert.deepEqual(
+    installabilityErrors.map((error) => error.errorId),
+    ['in-incognito'],
+  );
 
   // The icons are the desktop's, drawn by the same korvel-icon at the sizes the manifest names.
   const drawn = await mkdtemp(join(tmpdir(), 'korvel-page-icons-'));
@@ -77,7 +96,15 @@ test('with the network cut after a first visit, a reload still starts the game',
   assert.equal(cached.length, 1);
   await context.setOffline(true);
   // Nothing comes from the network now.
-  assert.equal(await page.evaluate(() => fetch('not-in-the-page.txt').then(() => 'fetched', () => 'failed')), 'failed');
+  assert.equal(
+    await page.evaluate(() =>
+      fetch('not-in-the-page.txt').then(
+        () => 'fetched',
+        () => 'failed',
+      ),
+    ),
+    'failed',
+  );
   await page.reload();
   await waitForFrame(page);
   let {count} = differences(await canvasPicture(page), await headlessPicture(''));

@@ -5,8 +5,13 @@ import {canvasPoint, openGame, settle} from './support.mjs';
 // A phone held upright. Four device pixels to the CSS pixel put more than two on each screen pixel, so
 // the centre of every screen pixel shows its own colour and the canvas compares exactly with
 // korvel-headless (a phone's usual three would blend the pixels at every edge).
-export const Phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 4, isMobile: true, hasTouch: true,
-                      timezoneId: 'UTC'};
+export const Phone = {
+  viewport: {width: 390, height: 844},
+  deviceScaleFactor: 4,
+  isMobile: true,
+  hasTouch: true,
+  timezoneId: 'UTC',
+};
 
 // A phone's tab of the game, waiting at the title page; options are added to the phone's.
 export async function openPhone(session, options = {}) {
@@ -47,7 +52,7 @@ export async function hold(page, point, holdMs = 600) {
 // A finger that lands on a screen pixel and slides by (dx, dy) CSS pixels before it lifts.
 export async function slide(page, point, dx, dy) {
   const at = await canvasPoint(page, point.x, point.y);
-  const steps = [1, 2, 3, 4].map((i) => ({x: at.x + dx * i / 4, y: at.y + dy * i / 4}));
+  const steps = [1, 2, 3, 4].map((i) => ({x: at.x + (dx * i) / 4, y: at.y + (dy * i) / 4}));
   await finger(page, [at, ...steps], 0);
   await settle(page);
 }

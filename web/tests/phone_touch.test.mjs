@@ -9,8 +9,12 @@ import {canvasPicture, differences, headlessPicture, openBrowser} from './suppor
 import {cell, hold, key, openPhone, pagePoint, slide, tap, tapKeys, watchPresses} from './phone_support.mjs';
 
 let session;
-before(async () => { session = await openBrowser(); });
-after(async () => { await session.close(); });
+before(async () => {
+  session = await openBrowser();
+});
+after(async () => {
+  await session.close();
+});
 
 const Left = 0;
 const Right = 1;
@@ -23,7 +27,13 @@ const MarkSwitch = '#keypad .key.mark';
 async function twoFingers(page) {
   const [a, b] = [await pagePoint(page, cell(3, 3).x, cell(3, 3).y), await pagePoint(page, cell(6, 6).x, cell(6, 6).y)];
   const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{...a, id: 1}, {...b, id: 2}]});
+  await cdp.send('Input.dispatchTouchEvent', {
+    type: 'touchStart',
+    touchPoints: [
+      {...a, id: 1},
+      {...b, id: 2},
+    ],
+  });
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   await cdp.detach();
   await page.waitForTimeout(600);
@@ -39,14 +49,25 @@ const Fingers = [
   {name: 'two fingers', act: twoFingers, presses: []},
   {name: 'a tap in the death mark mode', marks: 1, act: (page) => tap(page, cell(0, 1)), presses: [Right]},
   {name: 'a tap in the life mark mode', marks: 2, act: (page) => tap(page, cell(0, 1)), presses: [Middle]},
-  {name: 'a tap with the mark mode switched off again', marks: 3, act: (page) => tap(page, cell(0, 1)),
-   presses: [Left]},
-  {name: 'a finger held still in the life mark mode', marks: 2, act: (page) => hold(page, cell(0, 1)),
-   presses: [Right], buzzes: 1},
+  {
+    name: 'a tap with the mark mode switched off again',
+    marks: 3,
+    act: (page) => tap(page, cell(0, 1)),
+    presses: [Left],
+  },
+  {
+    name: 'a finger held still in the life mark mode',
+    marks: 2,
+    act: (page) => hold(page, cell(0, 1)),
+    presses: [Right],
+    buzzes: 1,
+  },
 ];
 
 for (const finger of Fingers) {
-  const stands = finger.presses.length ? ['a left click', 'a right click', 'a middle click'][finger.presses[0]] : 'no press';
+  const stands = finger.presses.length
+    ? ['a left click', 'a right click', 'a middle click'][finger.presses[0]]
+    : 'no press';
   test(`${finger.name} is ${stands}`, async () => {
     const {context, page} = await openPhone(session);
     await page.evaluate(() => {
@@ -66,12 +87,16 @@ for (const finger of Fingers) {
 
 test('the mark mode is plain to see while it is on', async () => {
   const {context, page} = await openPhone(session);
-  const look = () => page.evaluate((selector) => {
-    const element = document.querySelector(selector);
-    return {text: element.innerText.replace(/\s+/g, ' '), label: element.getAttribute('aria-label'),
-            background: getComputedStyle(element).backgroundColor,
-            bar: getComputedStyle(document.getElementById('keypad')).borderTopColor};
-  }, MarkSwitch);
+  const look = () =>
+    page.evaluate((selector) => {
+      const element = document.querySelector(selector);
+      return {
+        text: element.innerText.replace(/\s+/g, ' '),
+        label: element.getAttribute('aria-label'),
+        background: getComputedStyle(element).backgroundColor,
+        bar: getComputedStyle(document.getElementById('keypad')).borderTopColor,
+      };
+    }, MarkSwitch);
   const off = await look();
   assert.deepEqual(off.text, 'Taps step Mark: off');
   const seen = [];
@@ -79,15 +104,24 @@ test('the mark mode is plain to see while it is on', async () => {
     await page.locator(MarkSwitch).tap();
     seen.push(await look());
   }
-  assert.deepEqual(seen.map(({text, label}) => [text, label]), [
-    ['Taps mark death F6', 'Mark mode: taps mark death'],
-    ['Taps mark life F5', 'Mark mode: taps mark life'],
-    ['Taps step Mark: off', 'Mark mode: taps step'],
-  ]);
+  assert.deepEqual(
+    seen.map(({text, label}) => [text, label]),
+    [
+      ['Taps mark death F6', 'Mark mode: taps mark death'],
+      ['Taps mark life F5', 'Mark mode: taps mark life'],
+      ['Taps step Mark: off', 'Mark mode: taps step'],
+    ],
+  );
   // In the colours of the game's marks: red for death, green for life.
-  assert.deepEqual(seen.slice(0, 2).map(({background}) => background), ['rgb(170, 0, 0)', 'rgb(0, 170, 0)']);
+  assert.deepEqual(
+    seen.slice(0, 2).map(({background}) => background),
+    ['rgb(170, 0, 0)', 'rgb(0, 170, 0)'],
+  );
   assert.ok(!['rgb(170, 0, 0)', 'rgb(0, 170, 0)'].includes(seen[2].background), 'still in a mark colour');
-  assert.deepEqual(seen.map(({bar}) => bar), ['rgb(255, 85, 85)', 'rgb(85, 255, 85)', off.bar]);
+  assert.deepEqual(
+    seen.map(({bar}) => bar),
+    ['rgb(255, 85, 85)', 'rgb(85, 255, 85)', off.bar],
+  );
   await context.close();
 });
 
@@ -124,8 +158,10 @@ test('a long press marks death; the mark mode marks life and death with taps', a
   await tap(page, cell(1, 0));
   for (let i = 0; i < 2; ++i) await page.locator(MarkSwitch).tap();
   await tap(page, cell(0, 2));
-  ({count} = differences(await canvasPicture(page),
-                         await headlessPicture(`${Steps.script} PgDn F6 Left Home F5 Right PgUp F6`)));
+  ({count} = differences(
+    await canvasPicture(page),
+    await headlessPicture(`${Steps.script} PgDn F6 Left Home F5 Right PgUp F6`),
+  ));
   assert.equal(count, 0, 'the taps in the mark mode');
   await context.close();
 });

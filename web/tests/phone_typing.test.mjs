@@ -10,16 +10,26 @@ import {canvasPicture, differences, headlessPicture, LostGame, openBrowser, sett
 import {key, openPhone, tapKeys} from './phone_support.mjs';
 
 let session;
-before(async () => { session = await openBrowser(); });
-after(async () => { await session.close(); });
+before(async () => {
+  session = await openBrowser();
+});
+after(async () => {
+  await session.close();
+});
 
 // The text box as the page shows it.
 function textBox(page) {
   return page.evaluate(() => {
     const box = document.getElementById('typing-box');
     const {top, height, width} = box.getBoundingClientRect();
-    return {shown: box.offsetParent !== null, focused: document.activeElement === box, value: box.value, top, height,
-            width};
+    return {
+      shown: box.offsetParent !== null,
+      focused: document.activeElement === box,
+      value: box.value,
+      top,
+      height,
+      width,
+    };
   });
 }
 
@@ -36,7 +46,7 @@ test('the name of a lost game goes in through the text box and is recorded', asy
   assert.ok(asked.shown && asked.focused, `the box at the name prompt: ${JSON.stringify(asked)}`);
   assert.ok(asked.height >= 44 && asked.width >= 200, 'the box is too small for a thumb');
   // Right under the picture, where a phone's keyboard does not cover it.
-  assert.ok(Math.abs(asked.top - 390 * 3 / 4) < 60, `the box is at ${asked.top}`);
+  assert.ok(Math.abs(asked.top - (390 * 3) / 4) < 60, `the box is at ${asked.top}`);
 
   await page.keyboard.insertText('Hax');
   await settle(page);
@@ -77,12 +87,11 @@ test('a refused character leaves the box, an empty line is asked again, Enter on
   await page.keyboard.insertText('Bo');
   await key(page, 'Step, OK (Enter)').tap();
   await settle(page);
-  await expectCanvas(page, `${LostGame.script} "Ab" Backspace Backspace Backspace Enter "Bo" Enter`,
-                     'after the name');
+  await expectCanvas(page, `${LostGame.script} "Ab" Backspace Backspace Backspace Enter "Bo" Enter`, 'after the name');
   await context.close();
 });
 
-test('a phone keyboard\'s composed word reaches the game as its last text', async () => {
+test("a phone keyboard's composed word reaches the game as its last text", async () => {
   const {context, page} = await openPhone(session);
   await typeKeys(page, LostGame.page);
   const cdp = await context.newCDPSession(page);
@@ -103,7 +112,10 @@ test('the file names of F9 and F8 go in through the text box', async () => {
   let script = `${LostGame.script} "Hal" Enter y F4`;
   // F9 from a file that is not there merges nothing and shows the list again; F8 to a new file empties
   // the table and closes the screen.
-  for (const [name, file, fKey] of [['Merge a file (F9)', 'X.SCO', 'F9'], ['Other file (F8)', 'B.SCO', 'F8']]) {
+  for (const [name, file, fKey] of [
+    ['Merge a file (F9)', 'X.SCO', 'F9'],
+    ['Other file (F8)', 'B.SCO', 'F8'],
+  ]) {
     await tapKeys(page, [name]);
     assert.ok((await textBox(page)).focused, `no box for the file name of ${fKey}`);
     await page.keyboard.insertText(file);
@@ -117,8 +129,12 @@ test('the file names of F9 and F8 go in through the text box', async () => {
 });
 
 test('on a wide screen with a keyboard the game takes typed text as before, with no box', async () => {
-  const {context, page} = await openPhone(session, {viewport: {width: 1280, height: 988}, isMobile: false,
-                                                    hasTouch: false, deviceScaleFactor: 1});
+  const {context, page} = await openPhone(session, {
+    viewport: {width: 1280, height: 988},
+    isMobile: false,
+    hasTouch: false,
+    deviceScaleFactor: 1,
+  });
   await typeKeys(page, LostGame.page);
   assert.deepEqual(await textBox(page), {shown: false, focused: false, value: '', top: 0, height: 0, width: 0});
   await page.keyboard.type('Hal');

@@ -5,12 +5,25 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {canvasPicture, differences, headlessPicture, LostGame, openBrowser, openGame, settle, ThroughTitle, typeKeys}
-  from './support.mjs';
+import {
+  canvasPicture,
+  differences,
+  headlessPicture,
+  LostGame,
+  openBrowser,
+  openGame,
+  settle,
+  ThroughTitle,
+  typeKeys,
+} from './support.mjs';
 
 let session;
-before(async () => { session = await openBrowser(); });
-after(async () => { await session.close(); });
+before(async () => {
+  session = await openBrowser();
+});
+after(async () => {
+  await session.close();
+});
 
 // Each screen: the keys as the page types them and as korvel-headless names them.
 const Title = {page: [], script: ''};
@@ -24,8 +37,11 @@ const Screens = [
   },
   {name: 'the help screen', page: [...ThroughTitle.page, 'F1'], script: `${ThroughTitle.script} F1`},
   {name: 'the name entry after a lost game', page: [...LostGame.page, '"Hal"'], script: `${LostGame.script} "Hal"`},
-  {name: 'the score screen', page: [...LostGame.page, '"Hal"', 'Enter', 'y', 'F4'],
-   script: `${LostGame.script} "Hal" Enter y F4`},
+  {
+    name: 'the score screen',
+    page: [...LostGame.page, '"Hal"', 'Enter', 'y', 'F4'],
+    script: `${LostGame.script} "Hal" Enter y F4`,
+  },
 ];
 
 for (const screen of Screens) {
@@ -46,8 +62,12 @@ test('every size of the page shows the same picture, and a resize redraws at onc
   const {page} = await openGame(session, {context});
   await typeKeys(page, [...ThroughTitle.page, '8', 'ArrowRight', 'Enter']);
   const expected = await headlessPicture(`${ThroughTitle.script} 8 Right Enter`);
-  for (const size of [{width: 1280, height: 988}, {width: 1700, height: 1100}, {width: 1400, height: 1400},
-                      {width: 2000, height: 1600}]) {
+  for (const size of [
+    {width: 1280, height: 988},
+    {width: 1700, height: 1100},
+    {width: 1400, height: 1400},
+    {width: 2000, height: 1600},
+  ]) {
     await page.setViewportSize(size);
     // The canvas is given its new size only when the program paints it: the resize has been drawn.
     await page.waitForFunction(() => {
@@ -64,14 +84,21 @@ test('every size of the page shows the same picture, and a resize redraws at onc
     assert.equal(canvas.width, Math.round(canvas.boxWidth));
     assert.equal(canvas.height, Math.round(canvas.boxHeight));
     const {count, first} = differences(await canvasPicture(page), expected);
-    assert.equal(count, 0, `at ${size.width} x ${size.height}: ${count} pixels differ, the first at ${JSON.stringify(first)}`);
+    assert.equal(
+      count,
+      0,
+      `at ${size.width} x ${size.height}: ${count} pixels differ, the first at ${JSON.stringify(first)}`,
+    );
   }
   await context.close();
 });
 
 test('a high-density screen gets a canvas of its device pixels', async () => {
-  const context = await session.browser.newContext({viewport: {width: 700, height: 560}, timezoneId: 'UTC',
-                                                    deviceScaleFactor: 2});
+  const context = await session.browser.newContext({
+    viewport: {width: 700, height: 560},
+    timezoneId: 'UTC',
+    deviceScaleFactor: 2,
+  });
   const {page} = await openGame(session, {context});
   const canvas = await page.evaluate(() => {
     const element = document.getElementById('screen');

@@ -6,8 +6,21 @@ import assert from 'node:assert/strict';
 import {mkdir, rm} from 'node:fs/promises';
 import {join} from 'node:path';
 
-import {canvasPicture, desktopScoreFile, differences, headlessPicture, LostGame, openBrowser, openGame,
-  scoreContext, scratchFolder, settle, ThroughTitle, typeKeys, waitForFrame} from './support.mjs';
+import {
+  canvasPicture,
+  desktopScoreFile,
+  differences,
+  headlessPicture,
+  LostGame,
+  openBrowser,
+  openGame,
+  scoreContext,
+  scratchFolder,
+  settle,
+  ThroughTitle,
+  typeKeys,
+  waitForFrame,
+} from './support.mjs';
 
 let session;
 let folder;
@@ -43,7 +56,10 @@ test('a reload saves the scores, and the page finds them again', async () => {
   // The next run of the program loads them: the score screen opens on them.
   await typeKeys(page, [...ThroughTitle.page, 'F4']);
   const directory = join(folder, 'reload');
-  const {count} = differences(await canvasPicture(page), await headlessPicture(`${ThroughTitle.script} F4`, {directory}));
+  const {count} = differences(
+    await canvasPicture(page),
+    await headlessPicture(`${ThroughTitle.script} F4`, {directory}),
+  );
   assert.equal(count, 0);
   await context.close();
 });
@@ -141,7 +157,10 @@ test('a second tab of the game waits for the first one and starts when it closes
   for (let i = 0; i < before.length; i += 3) {
     if (before[i] || before[i + 1] || before[i + 2]) rowsWithText.add(Math.floor(i / 3 / 640 / 14) + 1);
   }
-  assert.deepEqual([...rowsWithText].sort((a, b) => a - b), [12, 14]);
+  assert.deepEqual(
+    [...rowsWithText].sort((a, b) => a - b),
+    [12, 14],
+  );
   await second.keyboard.press('Space');
   await second.waitForTimeout(200);
   assert.equal(differences(await canvasPicture(second), before).count, 0);

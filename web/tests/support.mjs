@@ -27,8 +27,22 @@ export const ThroughTitle = {page: ['Space', 'Space', 'Space'], script: 'Space S
 // A game at difficulty 0 on the fixed clock lost with 1 point after two death steps, at the name prompt.
 // The sound is off (F2), so the lost game's tune holds nothing up for its real five seconds.
 export const LostGame = {
-  page: [...ThroughTitle.page, 'F2', 'ArrowRight', 'Enter', 'ArrowDown', 'Enter', 'PageDown', 'Enter', 'ArrowDown',
-         'Enter', 'ArrowDown', 'Enter', 'End', 'Enter'],
+  page: [
+    ...ThroughTitle.page,
+    'F2',
+    'ArrowRight',
+    'Enter',
+    'ArrowDown',
+    'Enter',
+    'PageDown',
+    'Enter',
+    'ArrowDown',
+    'Enter',
+    'ArrowDown',
+    'Enter',
+    'End',
+    'Enter',
+  ],
   script: `${ThroughTitle.script} F2 Right Enter Down Enter PgDn Enter Down Enter Down Enter End Enter`,
 };
 
@@ -52,7 +66,7 @@ export async function openBrowser() {
 // A tab of the game in a context of its own (or the given one), its clock fixed at Noon, waiting at
 // the title page's prompt. The default page leaves a canvas of 1280 x 960 or a little more.
 export async function openGame(session, {context = null, viewport = {width: 1280, height: 988}, wait = true} = {}) {
-  const owner = context || await session.browser.newContext({viewport, timezoneId: 'UTC'});
+  const owner = context || (await session.browser.newContext({viewport, timezoneId: 'UTC'}));
   const page = await owner.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -71,8 +85,9 @@ export async function waitForFrame(page) {
 // Lets the program take what was typed and answer it, until it waits for the next key (foreground
 // tunes and the wait for the speaker take their real time).
 export async function settle(page) {
-  await page.waitForFunction(() => Module.korvel.page.events.length === 0 && Module.korvel.page.waitingForKey,
-                             null, {timeout: 20000});
+  await page.waitForFunction(() => Module.korvel.page.events.length === 0 && Module.korvel.page.waitingForKey, null, {
+    timeout: 20000,
+  });
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 }
 
@@ -89,30 +104,33 @@ export async function typeKeys(page, keys) {
 // The canvas at the centre of each screen pixel, as 640 x 350 RGB bytes: the picture sits in the
 // largest 4:3 rectangle of the canvas, centred, as the desktop window draws it.
 export async function canvasPicture(page) {
-  const base64 = await page.evaluate(([width, height]) => {
-    const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let w = canvas.width;
-    let h = Math.floor((canvas.width * 3 + 2) / 4);
-    if (h > canvas.height) {
-      h = canvas.height;
-      w = Math.min(Math.floor((canvas.height * 4 + 1) / 3), canvas.width);
-    }
-    const left = Math.floor((canvas.width - w) / 2);
-    const top = Math.floor((canvas.height - h) / 2);
-    const out = new Uint8Array(width * height * 3);
-    for (let y = 0; y < height; ++y) {
-      const row = top + Math.floor((y + 0.5) * h / height);
-      for (let x = 0; x < width; ++x) {
-        const column = left + Math.floor((x + 0.5) * w / width);
-        const at = (row * canvas.width + column) * 4;
-        out.set(data.subarray(at, at + 3), (y * width + x) * 3);
+  const base64 = await page.evaluate(
+    ([width, height]) => {
+      const canvas = document.getElementById('screen');
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let w = canvas.width;
+      let h = Math.floor((canvas.width * 3 + 2) / 4);
+      if (h > canvas.height) {
+        h = canvas.height;
+        w = Math.min(Math.floor((canvas.height * 4 + 1) / 3), canvas.width);
       }
-    }
-    let text = '';
-    for (let i = 0; i < out.length; i += 8192) text += String.fromCharCode.apply(null, out.subarray(i, i + 8192));
-    return btoa(text);
-  }, [Width, Height]);
+      const left = Math.floor((canvas.width - w) / 2);
+      const top = Math.floor((canvas.height - h) / 2);
+      const out = new Uint8Array(width * height * 3);
+      for (let y = 0; y < height; ++y) {
+        const row = top + Math.floor(((y + 0.5) * h) / height);
+        for (let x = 0; x < width; ++x) {
+          const column = left + Math.floor(((x + 0.5) * w) / width);
+          const at = (row * canvas.width + column) * 4;
+          out.set(data.subarray(at, at + 3), (y * width + x) * 3);
+        }
+      }
+      let text = '';
+      for (let i = 0; i < out.length; i += 8192) text += String.fromCharCode.apply(null, out.subarray(i, i + 8192));
+      return btoa(text);
+    },
+    [Width, Height],
+  );
   return Buffer.from(base64, 'base64');
 }
 
@@ -156,7 +174,7 @@ export function readPng(bytes) {
         const pc = Math.abs(p - corner);
         value += pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
       }
-      out[y * stride + x] = value & 0xFF;
+      out[y * stride + x] = value & 0xff;
     }
   }
   return {width, height, rgb: out};
@@ -167,10 +185,10 @@ const run = promisify(execFile);
 // Runs korvel-headless with the browser's title lines on a script, in the given folder (a fresh one
 // without); resolves when the program waits after the script or has ended.
 export async function runHeadless(script, {directory = null, options = []} = {}) {
-  const work = directory || await mkdtemp(join(tmpdir(), 'korvel-page-check-'));
+  const work = directory || (await mkdtemp(join(tmpdir(), 'korvel-page-check-')));
   try {
     await run(Headless, ['--notice', 'browser', '--dir', work, ...options, '--keys', script]).catch((failure) => {
-      if (failure.code !== 3) throw failure;  // 3: the script ended while the game waited, as meant
+      if (failure.code !== 3) throw failure; // 3: the script ended while the game waited, as meant
     });
   } finally {
     if (!directory) await rm(work, {recursive: true, force: true});
@@ -212,20 +230,26 @@ export async function scratchFolder() {
 // The page position (CSS pixels) of the centre of a screen pixel: the picture is the largest 4:3
 // rectangle in the canvas, centred, as the backend draws it.
 export async function canvasPoint(page, x, y) {
-  return page.evaluate(([screenX, screenY]) => {
-    const canvas = document.getElementById('screen');
-    const box = canvas.getBoundingClientRect();
-    const scale = box.width / canvas.width;
-    let w = canvas.width;
-    let h = Math.floor((canvas.width * 3 + 2) / 4);
-    if (h > canvas.height) {
-      h = canvas.height;
-      w = Math.min(Math.floor((canvas.height * 4 + 1) / 3), canvas.width);
-    }
-    const left = Math.floor((canvas.width - w) / 2);
-    const top = Math.floor((canvas.height - h) / 2);
-    return {x: box.left + (left + (screenX + 0.5) * w / 640) * scale, y: box.top + (top + (screenY + 0.5) * h / 350) * scale};
-  }, [x, y]);
+  return page.evaluate(
+    ([screenX, screenY]) => {
+      const canvas = document.getElementById('screen');
+      const box = canvas.getBoundingClientRect();
+      const scale = box.width / canvas.width;
+      let w = canvas.width;
+      let h = Math.floor((canvas.width * 3 + 2) / 4);
+      if (h > canvas.height) {
+        h = canvas.height;
+        w = Math.min(Math.floor((canvas.height * 4 + 1) / 3), canvas.width);
+      }
+      const left = Math.floor((canvas.width - w) / 2);
+      const top = Math.floor((canvas.height - h) / 2);
+      return {
+        x: box.left + (left + ((screenX + 0.5) * w) / 640) * scale,
+        y: box.top + (top + ((screenY + 0.5) * h) / 350) * scale,
+      };
+    },
+    [x, y],
+  );
 }
 
 // KORVEL.SCO as the desktop build writes it after the keys of a script, in folder/name.
