@@ -65,7 +65,8 @@ case "$mode" in
   play) exec ./build/korvel ;;
   test)
     build_page
-    # The page's checks drive Chromium through playwright-core, pinned in web/package-lock.json.
+    # The page's checks drive Chromium through playwright-core; ESLint and Prettier check the scripts.
+    # All are pinned in web/package-lock.json.
     (cd web && npm ci --no-audit --no-fund --loglevel=error)
     exec ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
