@@ -9,8 +9,8 @@ int main() {
   std::puts(
       "// What passes between the page and the program: written by korvel-protocol from page_protocol.h.");
   std::puts("'use strict';");
-  std::puts("Module.korvel = Module.korvel || {};");
-  std::puts("Module.korvel.protocol = Object.freeze({");
+  std::puts("Module.korvel.define('protocol', [], () =>");
+  std::puts("Object.freeze({");
   std::fputs("  Event: Object.freeze({", stdout);
   for (const PageEventName& entry : PageEvents) {
     std::printf("%.*s: %d, ", static_cast<int>(entry.Name.size()), entry.Name.data(),
@@ -28,6 +28,6 @@ int main() {
     std::printf("'%.*s', ", static_cast<int>(entry.Code.size()), entry.Code.data());
   }
   std::puts("]),");
-  std::puts("});");
+  std::puts("}));");
   return 0;
 }

@@ -1,7 +1,6 @@
 // The quiet line under the canvas: full screen, and score files in from the computer and out to it.
 'use strict';
-Module.korvel = Module.korvel || {};
-Module.korvel.controls = (() => {
+Module.korvel.define('controls', ['page', 'folder'], (page, folder) => {
   const canvas = document.getElementById('screen');
   const status = document.getElementById('status');
   const chooser = document.getElementById('import-file');
@@ -26,7 +25,7 @@ Module.korvel.controls = (() => {
   }
 
   document.getElementById('full-screen').addEventListener('click', () => {
-    Module.korvel.page.toggleFullScreen();
+    page.toggleFullScreen();
     backToGame();
   });
 
@@ -40,7 +39,7 @@ Module.korvel.controls = (() => {
     backToGame();
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const refused = Module.korvel.folder.put(file.name, bytes);
+    const refused = folder.put(file.name, bytes);
     if (refused) {
       say(file.name + ' was not imported: ' + refused + '.');
     } else {
@@ -49,7 +48,7 @@ Module.korvel.controls = (() => {
   });
 
   function offer(name) {
-    const blob = new Blob([Module.korvel.folder.read(name)], {type: 'application/octet-stream'});
+    const blob = new Blob([folder.read(name)], {type: 'application/octet-stream'});
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = name;
@@ -59,7 +58,7 @@ Module.korvel.controls = (() => {
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
   document.getElementById('download').addEventListener('click', () => {
-    const names = Module.korvel.folder.names();
+    const names = folder.names();
     if (names.length === 0) {
       say('No score files yet: they are written when the game saves.');
       backToGame();
@@ -89,4 +88,4 @@ Module.korvel.controls = (() => {
     list.hidden = true;
   });
   return {say};
-})();
+});

@@ -4,8 +4,7 @@
 // the old file or the new one. Storage that refuses the item makes the save a failed one and puts the
 // old file back. Files come in through "Import" and go out through "Download".
 'use strict';
-Module.korvel = Module.korvel || {};
-Module.korvel.folder = (() => {
+Module.korvel.define('folder', [], () => {
   const Prefix = 'korvel:'; // storage items are named Prefix + the file's full path
   let folderPath = '/korvel';
 
@@ -113,4 +112,4 @@ Module.korvel.folder = (() => {
     },
   };
   return folder;
-})();
+});

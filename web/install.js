@@ -1,8 +1,7 @@
 // Installable and playable offline: the service worker (sw.js) keeps the page's files in the browser,
 // so once the page has been opened it starts with no network, and from the home screen as an app.
 'use strict';
-Module.korvel = Module.korvel || {};
-Module.korvel.install = (() => {
+Module.korvel.define('install', [], () => {
   const install = {registration: null};
   // Only a secure page may have a worker (a local server counts as one); the page plays without it.
   if ('serviceWorker' in navigator && window.isSecureContext) {
@@ -19,4 +18,4 @@ Module.korvel.install = (() => {
     else addEventListener('load', register);
   }
   return install;
-})();
+});

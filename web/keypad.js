@@ -3,9 +3,7 @@
 // taps on the board mark cells (F6, or F5 in its second state) instead of stepping. The keys show on a
 // narrow or upright screen and on a touch screen; on a wide screen with a keyboard they stay hidden.
 'use strict';
-Module.korvel = Module.korvel || {};
-Module.korvel.keypad = (() => {
-  const protocol = Module.korvel.protocol; // page_protocol.h's names
+Module.korvel.define('keypad', ['protocol', 'page', 'touch', 'sound'], (protocol, page, touch, sound) => {
   const PageButton = protocol.Button;
   const canvas = document.getElementById('screen');
 
@@ -57,8 +55,8 @@ Module.korvel.keypad = (() => {
     },
     // Types a key as the keyboard would have typed it.
     type(code, key) {
-      if (Module.korvel.sound) Module.korvel.sound.allow();
-      Module.korvel.page.push({
+      sound.allow();
+      page.push({
         kind: protocol.Event.Key,
         code,
         key,
@@ -72,7 +70,7 @@ Module.korvel.keypad = (() => {
     setMarkMode(index) {
       const mode = MarkModes[index];
       keypad.markMode = index;
-      Module.korvel.touch.tapButton = mode.button;
+      touch.tapButton = mode.button;
       markSwitch.querySelector('.what').textContent = mode.what;
       markSwitch.querySelector('.name').textContent = mode.name;
       markSwitch.setAttribute('aria-label', `Mark mode: ${mode.what.toLowerCase()}`);
@@ -128,5 +126,7 @@ Module.korvel.keypad = (() => {
   panel.addEventListener('contextmenu', (event) => event.preventDefault());
   canvas.after(panel);
   keypad.setMarkMode(0);
+  // Where the keys show, they go full screen with the picture.
+  page.fullScreenElement = () => (keypad.shown() ? document.documentElement : canvas);
   return keypad;
-})();
+});

@@ -1,26 +1,27 @@
 // One game per browser: two tabs would each save their own table over the other's entries. The tab
 // that holds the Web Lock plays; another one waits for it and starts when that tab has gone.
 'use strict';
-Module.korvel = Module.korvel || {};
-Module.korvel.lock = {
-  held: false,
-  // Resolves true once the lock is held, false when it is not held within the patience; the request
-  // stays queued either way, and the page is nudged when it comes through later.
-  take(patienceSeconds) {
-    const lock = Module.korvel.lock;
-    if (!navigator.locks) {
-      lock.held = true; // nothing to share the folder with
-      return Promise.resolve(true);
-    }
-    return new Promise((resolve) => {
-      const timer = setTimeout(() => resolve(false), patienceSeconds * 1000);
-      navigator.locks.request('korvel-folder', () => {
-        lock.held = true;
-        clearTimeout(timer);
-        resolve(true);
-        Module.korvel.page.nudge();
-        return new Promise(() => {}); // held for as long as the page lives
+Module.korvel.define('lock', ['page'], (page) => {
+  const lock = {
+    held: false,
+    // Resolves true once the lock is held, false when it is not held within the patience; the request
+    // stays queued either way, and the page is nudged when it comes through later.
+    take(patienceSeconds) {
+      if (!navigator.locks) {
+        lock.held = true; // nothing to share the folder with
+        return Promise.resolve(true);
+      }
+      return new Promise((resolve) => {
+        const timer = setTimeout(() => resolve(false), patienceSeconds * 1000);
+        navigator.locks.request('korvel-folder', () => {
+          lock.held = true;
+          clearTimeout(timer);
+          resolve(true);
+          page.nudge();
+          return new Promise(() => {}); // held for as long as the page lives
+        });
       });
-    });
-  },
-};
+    },
+  };
+  return lock;
+});

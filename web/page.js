@@ -3,9 +3,7 @@
 // Module.korvel.page.events when it reads keys; a wait of the program is a promise that the next event
 // (or its timer) resolves, so nothing calls into the program while it is suspended.
 'use strict';
-Module.korvel = Module.korvel || {};
-Module.korvel.page = (() => {
-  const protocol = Module.korvel.protocol; // page_protocol.h's names
+Module.korvel.define('page', ['protocol', 'sound'], (protocol, sound) => {
   const PageEvent = protocol.Event;
   const PageButton = protocol.Button;
   const canvas = document.getElementById('screen');
@@ -59,13 +57,16 @@ Module.korvel.page = (() => {
       page.lastFrameMs = performance.now();
       if (page.firstFrameMs === null) page.firstFrameMs = page.lastFrameMs;
     },
+    // What goes full screen: the picture, or what a later module (the on-screen keys) says.
+    fullScreenElement: () => canvas,
     toggleFullScreen() {
       if (document.fullscreenElement) {
         document.exitFullscreen().catch(() => {});
       } else if (canvas.requestFullscreen) {
-        // Where the on-screen keys show, they go full screen with the picture.
-        const keys = Module.korvel.keypad && Module.korvel.keypad.shown();
-        (keys ? document.documentElement : canvas).requestFullscreen({navigationUI: 'hide'}).catch(() => {});
+        page
+          .fullScreenElement()
+          .requestFullscreen({navigationUI: 'hide'})
+          .catch(() => {});
       }
     },
   };
@@ -103,7 +104,7 @@ Module.korvel.page = (() => {
 
   // The first key or click lets the page play sound.
   function gesture() {
-    if (Module.korvel.sound) Module.korvel.sound.allow();
+    sound.allow();
   }
 
   document.addEventListener('keydown', (event) => {
@@ -171,4 +172,4 @@ Module.korvel.page = (() => {
   });
   canvas.focus({preventScroll: true});
   return page;
-})();
+});

@@ -3,8 +3,7 @@
 // Nothing plays before the first key or click; the audio context is made just after it (made inside the
 // key's handler it would hold up that key's picture) and suspended whenever nothing sounds.
 'use strict';
-Module.korvel = Module.korvel || {};
-Module.korvel.sound = (() => {
+Module.korvel.define('sound', [], () => {
   const IdleSeconds = 0.5; // silence before the context is suspended
   let idleTimer = null;
   let resuming = null;
@@ -106,4 +105,4 @@ Module.korvel.sound = (() => {
   }
 
   return sound;
-})();
+});

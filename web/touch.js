@@ -4,13 +4,12 @@
 // finger, is no press at all. The game reads each press as the keys it stands for, as it reads a mouse.
 // (No destructuring here: this Emscripten's JavaScript optimiser drops such declarations.)
 'use strict';
-Module.korvel = Module.korvel || {};
-Module.korvel.touch = (() => {
+Module.korvel.define('touch', ['protocol', 'page', 'sound'], (protocol, page, sound) => {
   const canvas = document.getElementById('screen');
   const HoldMs = 400; // a finger held this long is a long press
   const SlopPixels = 12; // CSS pixels a finger may wander and still tap
   const BuzzMs = 25;
-  const PageButton = Module.korvel.protocol.Button;
+  const PageButton = protocol.Button;
 
   let finger = null; // the finger down now: {id, down (where it landed), timer, done}
 
@@ -26,7 +25,7 @@ Module.korvel.touch = (() => {
   canvas.addEventListener('pointerdown', (event) => {
     if (event.pointerType === 'mouse') return;
     event.preventDefault();
-    if (Module.korvel.sound) Module.korvel.sound.allow();
+    sound.allow();
     if (!event.isPrimary || finger) {
       forget(); // two fingers: a pinch, not a press
       return;
@@ -36,7 +35,7 @@ Module.korvel.touch = (() => {
     held.timer = setTimeout(() => {
       held.done = true;
       if (navigator.vibrate) navigator.vibrate(BuzzMs);
-      Module.korvel.page.press(down, PageButton.Right);
+      page.press(down, PageButton.Right);
     }, HoldMs);
     finger = held;
   });
@@ -49,10 +48,10 @@ Module.korvel.touch = (() => {
     if (!finger || event.pointerId !== finger.id) return;
     const tapped = finger;
     forget();
-    if (!tapped.done) Module.korvel.page.press(tapped.down, touch.tapButton);
+    if (!tapped.done) page.press(tapped.down, touch.tapButton);
   });
   canvas.addEventListener('pointercancel', (event) => {
     if (finger && event.pointerId === finger.id) forget();
   });
   return touch;
-})();
+});

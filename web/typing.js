@@ -5,8 +5,7 @@
 // that text whenever the two differ with nothing typed still on its way (a character the game refuses
 // does not stay in the box).
 'use strict';
-Module.korvel = Module.korvel || {};
-Module.korvel.typing = (() => {
+Module.korvel.define('typing', ['page', 'keypad'], (page, keypad) => {
   const canvas = document.getElementById('screen');
   const row = document.createElement('label');
   row.id = 'typing';
@@ -52,14 +51,14 @@ Module.korvel.typing = (() => {
   };
 
   function send(code, key) {
-    Module.korvel.keypad.type(code, key);
+    keypad.type(code, key);
   }
   function focusBox() {
     if (box.offsetParent !== null) box.focus({preventScroll: true});
   }
   // The box shows the program's line once everything typed has reached it.
   function keepInStep() {
-    if (composing || Module.korvel.page.events.length > 0 || box.value === line) return;
+    if (composing || page.events.length > 0 || box.value === line) return;
     box.value = line;
     sent = line;
   }
@@ -104,6 +103,6 @@ Module.korvel.typing = (() => {
     if (typing.open && event.pointerType !== 'mouse') focusBox();
   });
 
-  Module.korvel.keypad.panel.prepend(row);
+  keypad.panel.prepend(row);
   return typing;
-})();
+});

@@ -1,5 +1,5 @@
 // What passes between the page's scripts and the program, written once. korvel-protocol writes it into
-// protocol.js, the first of the page's scripts, as Module.korvel.protocol; both sides use these names,
+// protocol.js, the page's module 'protocol' (Module.korvel.protocol); both sides use these names,
 // never the numbers (scripts/check_includes.py holds the scripts to it).
 #pragma once
 #include <cstddef>

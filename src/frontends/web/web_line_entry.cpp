@@ -13,7 +13,7 @@
 
 // clang-format off
 EM_JS(void, korvel_line_entry_js, (int open, const char* line), {
-  if (Module.korvel.typing) Module.korvel.typing.entry(open !== 0, UTF8ToString(line));
+  Module.korvel.typing.entry(open !== 0, UTF8ToString(line));
 });
 // clang-format on
 
