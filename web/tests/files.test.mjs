@@ -1,7 +1,7 @@
 // Score files in and out: Import puts a file from the computer into the game's folder (F9 merges a
 // desktop-made one, a damaged or foreign one loads as the desktop loads it), Download gives the
 // folder's files back byte for byte.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir, readFile, rm, writeFile} from 'node:fs/promises';
 import {join} from 'node:path';
@@ -12,24 +12,14 @@ import {
   differences,
   headlessPicture,
   LostGame,
-  openBrowser,
   openGame,
   runHeadless,
   scoreContext,
-  scratchFolder,
+  scoreSession,
   typeKeys,
 } from './support.mjs';
 
-let session;
-let folder;
-before(async () => {
-  session = await openBrowser();
-  folder = await scratchFolder();
-});
-after(async () => {
-  await session.close();
-  await rm(folder, {recursive: true, force: true});
-});
+const shared = scoreSession();
 
 const Recorded = {page: [...LostGame.page, '"Hal"', 'Enter'], script: `${LostGame.script} "Hal" Enter`};
 
@@ -40,14 +30,14 @@ async function importFile(page, name, bytes) {
 }
 
 test('an imported desktop file is merged by F9, and Download gives every file back byte for byte', async () => {
-  const desktopFile = await desktopScoreFile(folder, `${LostGame.script} "Ann" Enter n Space`, 'desktop');
-  const context = await scoreContext(session);
-  const {page} = await openGame(session, {context});
+  const desktopFile = await desktopScoreFile(shared.folder, `${LostGame.script} "Ann" Enter n Space`, 'desktop');
+  const context = await scoreContext(shared.session);
+  const {page} = await openGame(shared.session, {context});
   await importFile(page, 'ANN01.SCO', desktopFile);
   assert.match(await page.textContent('#status'), /ANN01\.SCO/);
   const keys = [...Recorded.page, 'y', 'F4', 'F9', '"ANN01.SCO"', 'Enter'];
   await typeKeys(page, keys);
-  const directory = join(folder, 'merge');
+  const directory = join(shared.folder, 'merge');
   await mkdir(directory, {recursive: true});
   await writeFile(join(directory, 'ANN01.SCO'), desktopFile);
   const script = `${Recorded.script} y F4 F9 "ANN01.SCO" Enter`;
@@ -91,7 +81,7 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
 });
 
 test('damaged and foreign files load as the desktop loads them', async () => {
-  const good = await desktopScoreFile(folder, `${LostGame.script} "Ann" Enter n Space`, 'damaged-source');
+  const good = await desktopScoreFile(shared.folder, `${LostGame.script} "Ann" Enter n Space`, 'damaged-source');
   const files = {
     'CUT.SCO': good.subarray(0, Math.floor(good.length / 2)),
     'JUNK.SCO': Buffer.from(good.toString('latin1').replace(/0/g, 'x\u00ff"'), 'latin1'),
@@ -99,12 +89,12 @@ test('damaged and foreign files load as the desktop loads them', async () => {
     'EMPTY.SCO': Buffer.alloc(0),
   };
   for (const [name, bytes] of Object.entries(files)) {
-    const context = await scoreContext(session);
-    const {page, errors} = await openGame(session, {context});
+    const context = await scoreContext(shared.session);
+    const {page, errors} = await openGame(shared.session, {context});
     await importFile(page, name, bytes);
     const keys = [...Recorded.page, 'y', 'F4', 'F9', `"${name}"`, 'Enter'];
     await typeKeys(page, keys);
-    const directory = join(folder, `damaged-${name}`);
+    const directory = join(shared.folder, `damaged-${name}`);
     await mkdir(directory, {recursive: true});
     await writeFile(join(directory, name), bytes);
     const script = `${Recorded.script} y F4 F9 "${name}" Enter`;

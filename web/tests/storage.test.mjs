@@ -1,9 +1,9 @@
 // Score files outlive the tab: a reload or a closed tab saves as a closed window does, and the file is
 // the desktop's byte for byte; storage that refuses the save gives the failed-save message and the
 // game goes on; a second tab of the game waits for the first.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdir, rm} from 'node:fs/promises';
+import {mkdir} from 'node:fs/promises';
 import {join} from 'node:path';
 
 import {
@@ -12,26 +12,16 @@ import {
   differences,
   headlessPicture,
   LostGame,
-  openBrowser,
   openGame,
   scoreContext,
-  scratchFolder,
+  scoreSession,
   settle,
   ThroughTitle,
   typeKeys,
   waitForFrame,
 } from './support.mjs';
 
-let session;
-let folder;
-before(async () => {
-  session = await openBrowser();
-  folder = await scratchFolder();
-});
-after(async () => {
-  await session.close();
-  await rm(folder, {recursive: true, force: true});
-});
+const shared = scoreSession();
 
 const ScoreItem = 'korvel:/korvel/KORVEL.SCO';
 
@@ -45,9 +35,9 @@ async function storedFile(page, item = ScoreItem) {
 const Recorded = {page: [...LostGame.page, '"Hal"', 'Enter'], script: `${LostGame.script} "Hal" Enter`};
 
 test('a reload saves the scores, and the page finds them again', async () => {
-  const expected = await desktopScoreFile(folder, `${Recorded.script} n Space`, 'reload');
-  const context = await scoreContext(session);
-  const {page} = await openGame(session, {context});
+  const expected = await desktopScoreFile(shared.folder, `${Recorded.script} n Space`, 'reload');
+  const context = await scoreContext(shared.session);
+  const {page} = await openGame(shared.session, {context});
   await typeKeys(page, Recorded.page);
   assert.deepEqual(await storedFile(page), expected, 'the game is saved as soon as it is recorded');
   await page.reload();
@@ -55,7 +45,7 @@ test('a reload saves the scores, and the page finds them again', async () => {
   assert.deepEqual(await storedFile(page), expected);
   // The next run of the program loads them: the score screen opens on them.
   await typeKeys(page, [...ThroughTitle.page, 'F4']);
-  const directory = join(folder, 'reload');
+  const directory = join(shared.folder, 'reload');
   const {count} = differences(
     await canvasPicture(page),
     await headlessPicture(`${ThroughTitle.script} F4`, {directory}),
@@ -65,9 +55,9 @@ test('a reload saves the scores, and the page finds them again', async () => {
 });
 
 test('a reload at the name prompt keeps the entry with the name typed so far', async () => {
-  const expected = await desktopScoreFile(folder, `${LostGame.script} "Ha" close`, 'name-prompt');
-  const context = await scoreContext(session);
-  const {page} = await openGame(session, {context});
+  const expected = await desktopScoreFile(shared.folder, `${LostGame.script} "Ha" close`, 'name-prompt');
+  const context = await scoreContext(shared.session);
+  const {page} = await openGame(shared.session, {context});
   await typeKeys(page, [...LostGame.page, '"Ha"']);
   await page.reload();
   await waitForFrame(page);
@@ -81,12 +71,12 @@ test('a reload at the name prompt keeps the entry with the name typed so far', a
 });
 
 test('closing the tab saves the scores', async () => {
-  const expected = await desktopScoreFile(folder, `${Recorded.script} n Space`, 'close');
-  const context = await scoreContext(session);
-  const {page} = await openGame(session, {context});
+  const expected = await desktopScoreFile(shared.folder, `${Recorded.script} n Space`, 'close');
+  const context = await scoreContext(shared.session);
+  const {page} = await openGame(shared.session, {context});
   await typeKeys(page, Recorded.page);
   await page.close({runBeforeUnload: true});
-  const {page: next} = await openGame(session, {context});
+  const {page: next} = await openGame(shared.session, {context});
   assert.deepEqual(await storedFile(next), expected);
   await context.close();
 });
@@ -102,15 +92,15 @@ async function refuseStorage(context) {
 }
 
 test('a save the browser refuses says so as the desktop does, and the game goes on', async () => {
-  const context = await scoreContext(session);
+  const context = await scoreContext(shared.session);
   await refuseStorage(context);
-  const {page} = await openGame(session, {context});
+  const {page} = await openGame(shared.session, {context});
   await page.evaluate(() => sessionStorage.setItem('refuse', 'yes'));
   await page.reload();
   await waitForFrame(page);
   await typeKeys(page, [...Recorded.page, 'n', 'Space']);
   // The desktop game when its score file cannot be written: here a folder stands in its place.
-  const directory = join(folder, 'refused');
+  const directory = join(shared.folder, 'refused');
   await mkdir(join(directory, 'KORVEL.SCO'), {recursive: true});
   const script = `${Recorded.script} n Space`;
   const {count} = differences(await canvasPicture(page), await headlessPicture(script, {directory}));
@@ -124,10 +114,10 @@ test('a save the browser refuses says so as the desktop does, and the game goes 
   await context.close();
 });
 
-test('a refused save keeps the file saved before, in the storage and in the folder', async () => {
-  const context = await scoreContext(session);
+test('a refused save keeps the file saved before, in the storage and in the shared.folder', async () => {
+  const context = await scoreContext(shared.session);
   await refuseStorage(context);
-  const {page} = await openGame(session, {context});
+  const {page} = await openGame(shared.session, {context});
   await typeKeys(page, Recorded.page);
   await page.reload();
   await waitForFrame(page);
@@ -143,11 +133,11 @@ test('a refused save keeps the file saved before, in the storage and in the fold
 });
 
 test('a second tab of the game waits for the first one and starts when it closes', async () => {
-  const context = await scoreContext(session);
-  const {page: first} = await openGame(session, {context});
+  const context = await scoreContext(shared.session);
+  const {page: first} = await openGame(shared.session, {context});
   const second = await context.newPage();
   await second.clock.setFixedTime(new Date('2000-01-01T12:00:00.003Z'));
-  await second.goto(session.url);
+  await second.goto(shared.session.url);
   await second.waitForFunction(() => Module.korvel.page.firstFrameMs !== null);
   await second.waitForTimeout(500);
   assert.equal(await second.evaluate(() => Module.korvel.lock.held), false);

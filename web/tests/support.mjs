@@ -6,6 +6,7 @@ import {mkdir, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {promisify} from 'node:util';
+import {after, before} from 'node:test';
 import {inflateSync} from 'node:zlib';
 
 import {chromium} from 'playwright-core';
@@ -266,3 +267,18 @@ export function scoreContext(session) {
 }
 
 export {writeFile};
+
+// A browser, and a scratch folder for score files, shared by the tests of one file of checks: opened
+// before the first, closed and removed after the last.
+export function scoreSession() {
+  const shared = {session: null, folder: null};
+  before(async () => {
+    shared.session = await openBrowser();
+    shared.folder = await scratchFolder();
+  });
+  after(async () => {
+    await shared.session.close();
+    await rm(shared.folder, {recursive: true, force: true});
+  });
+  return shared;
+}
