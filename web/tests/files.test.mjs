@@ -43,9 +43,13 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
   const {count} = differences(await canvasPicture(page), await headlessPicture(script, {directory}));
   assert.equal(count, 0, 'the merged score screen differs from the desktop game\'s');
 
-  // Leaving saves KORVEL.SCO; the folder's files are then offered in a list.
+  // Leaving saves KORVEL.SCO; the folder's files are then offered in a list. The desktop game leaves
+  // from a folder of its own: the one above holds the scores its run saved.
   await typeKeys(page, ['Escape', 'F3', 'y', 'n']);
-  await runHeadless(`${script} Esc F3 y n`, {directory});
+  const left = join(folder, 'merge-left');
+  await mkdir(left, {recursive: true});
+  await writeFile(join(left, 'ANN01.SCO'), desktopFile);
+  await runHeadless(`${script} Esc F3 y n`, {directory: left});
   const download = async (name) => {
     const waiting = page.waitForEvent('download');
     if (name) await page.click(`#files button:text-is("${name}")`); else await page.click('#download');
@@ -61,11 +65,11 @@ test('an imported desktop file is merged by F9, and Download gives every file ba
   assert.deepEqual(ann.bytes, desktopFile, 'the imported file comes back as it went in');
   await page.click('#download');
   const korvel = await download('KORVEL.SCO');
-  assert.deepEqual(korvel.bytes, await readFile(join(directory, 'KORVEL.SCO')),
+  assert.deepEqual(korvel.bytes, await readFile(join(left, 'KORVEL.SCO')),
                    'the browser\'s score file is the desktop\'s, byte for byte');
   await page.click('#download');
   const backup = await download('KORVEL.SCO.bak');
-  assert.deepEqual(backup.bytes, await readFile(join(directory, 'KORVEL.SCO.bak')));
+  assert.deepEqual(backup.bytes, await readFile(join(left, 'KORVEL.SCO.bak')));
   await context.close();
 });
 

@@ -36,7 +36,7 @@ test('a reload saves the scores, and the page finds them again', async () => {
   const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
   await typeKeys(page, Recorded.page);
-  assert.equal(await storedFile(page), null, 'nothing is saved before the game ends');
+  assert.deepEqual(await storedFile(page), expected, 'the game is saved as soon as it is recorded');
   await page.reload();
   await waitForFrame(page);
   assert.deepEqual(await storedFile(page), expected);
