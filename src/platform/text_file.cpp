@@ -72,7 +72,7 @@ void RemoveStaleTemporaries(const std::string& directory, const std::string& bas
 bool OpenForReading(TextFile& file, std::string_view name) {
   Forget(file);
   if (!ValidName(name)) return false;
-  const std::string path(name);
+  const std::string path = SystemFileName(name);
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   std::FILE* stream = std::fopen(path.c_str(), "rb");
@@ -85,7 +85,7 @@ bool OpenForReading(TextFile& file, std::string_view name) {
 bool OpenForWriting(TextFile& file, std::string_view name) {
   Forget(file);
   if (!ValidName(name)) return false;
-  std::string target(name);
+  std::string target = SystemFileName(name);
   struct stat status {};
   // A score file kept elsewhere through a symbolic link is saved where the link points, so the
   // link stays.
@@ -139,7 +139,7 @@ void WriteText(TextFile& file, std::string_view text, bool lineEnd) {
 
 bool SameFile(std::string_view name, std::string_view other) {
   std::error_code error;
-  return std::filesystem::equivalent(name, other, error);
+  return std::filesystem::equivalent(SystemFileName(name), SystemFileName(other), error);
 }
 
 bool CloseFile(TextFile& file) {

@@ -13,6 +13,7 @@
 
 #include "platform/backends/web/web_keys.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/notice.h"
@@ -78,8 +79,8 @@ EM_JS(int, korvel_keep_file_js, (const char* path), {
   return Module.korvel.folder.keep(UTF8ToString(path)) ? 1 : 0;
 });
 
-EM_JS(void, korvel_restore_folder_js, (const char* folder), {
-  Module.korvel.folder.restore(UTF8ToString(folder));
+EM_JS(void, korvel_restore_folder_js, (const char* folder, const char* nameCharacters), {
+  Module.korvel.folder.restore(UTF8ToString(folder), UTF8ToString(nameCharacters));
 });
 
 EM_ASYNC_JS(int, korvel_take_folder_js, (double patienceSeconds), {
@@ -236,6 +237,8 @@ std::vector<std::string> WebBackend::NoticeLines() { return BrowserNotice(); }
 
 bool WebBackend::FileWritten(const std::string& path) { return korvel_keep_file_js(path.c_str()) != 0; }
 
+std::string WebBackend::FileSystemName(std::string_view name) { return Cp437ToUtf8(name); }
+
 bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSeconds) != 0; }
 
 void WebBackend::WaitForFolder() {
@@ -248,6 +251,11 @@ void WebBackend::WaitForFolder() {
 }
 
 void WebBackend::RestoreFolder() {
-  korvel_restore_folder_js(WebFolder);
+  // What the line entry takes: every character of the code page but the control codes and DEL.
+  std::string typeable;
+  for (int character = 0x20; character < 0x100; ++character) {
+    if (character != 0x7F) typeable += static_cast<char>(character);
+  }
+  korvel_restore_folder_js(WebFolder, Cp437ToUtf8(typeable).c_str());
   ::chdir(WebFolder);
 }
