@@ -59,7 +59,11 @@ Module.korvel.controls = (() => {
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
-  document.getElementById('download').addEventListener('click', () => {
+  document.getElementById('download').addEventListener('click', async () => {
+    // The files as they are once this run's games are in them.
+    if (await Module.korvel.page.save() === 'failed') {
+      say('The scores were not saved first: ' + (Module.korvel.folder.refusal || 'the browser refused them') + '.');
+    }
     const names = Module.korvel.folder.names();
     if (names.length === 0) {
       say('No score files yet: they are written when the game saves.');

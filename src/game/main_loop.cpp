@@ -13,9 +13,11 @@
 #include "platform/folder_lock.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "platform/save_request.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "scores/score_file.h"
+#include "scores/score_panel.h"
 #include "screens/title.h"
 #include "shared/game_state.h"
 
@@ -60,6 +62,7 @@ void SaveAndEnd() {
 
 void RunProgram() {
   SetCloseHandler(EndOnClose);
+  SetSaveHandler(nullptr);
   if (!SetScreenMode(GraphicsMode)) ShowGraphicsError();
   if (LockScoreFolder(FolderLockName) == FolderLock::InUse) ShowFolderInUse();
   ShowTitleScreen();
@@ -70,6 +73,7 @@ void RunProgram() {
   GameState.ScoreFileName = DefaultScoreFileName;
   LoadScores();
   SetCloseHandler(SaveAndEnd);
+  SetSaveHandler(SaveScoresAsTheyStand);
   // Seeded after the title's key wait, so the maze depends on when the player pressed it.
   SeedRandom(SecondsSinceMidnight());
   ClearScreen();

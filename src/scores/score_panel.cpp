@@ -14,6 +14,7 @@
 #include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "scores/score_file.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
@@ -136,6 +137,16 @@ void RecordGame() {
   SetCloseHandler(CloseAfterNaming);
   PendingPlace = -1;
   EnterGame(place, std::move(name));
+}
+
+bool SaveScoresAsTheyStand() {
+  if (PendingPlace < 0) return SaveScores();
+  const ScoreTableData kept = ScoreTable;
+  const std::string typed(LineBeingTyped());
+  EnterGame(PendingPlace, typed.empty() ? UnnamedPlayer() : typed);
+  const bool saved = SaveScores();
+  ScoreTable = kept;
+  return saved;
 }
 
 std::string UnnamedPlayer() {

@@ -216,3 +216,46 @@ test('an import the game could never open, or that the storage cannot hold, is r
   assert.equal(await storedFile(page, 'BOB.SCO'), null);
   await context.close();
 });
+
+// Downloads one file of the folder through the page's Download: from the list where it shows one.
+async function download(page, name) {
+  const waiting = page.waitForEvent('download');
+  await page.click('#download');
+  if (name) {
+    await page.click(`#files button:text-is("${name}")`);
+  }
+  const file = await waiting;
+  return {name: file.suggestedFilename(), bytes: await readFile(await file.path())};
+}
+
+test('Download saves the table first: a merge just done is in the file, or the page says it could not be', async () => {
+  const ann = await desktopScoreFile(folder, `${LostGame.script} "Ann" Enter n Space`, 'save-first-ann');
+  const context = await scoreContext(session);
+  const {page} = await openGame(session, {context});
+  await importFile(page, 'ANN01.SCO', ann);
+  await typeKeys(page, [...Recorded.page, 'y', 'F4', 'F9', '"ANN01.SCO"', 'Enter']);
+  const before = await storedFile(page, 'KORVEL.SCO');
+  // The desktop game's file with this table: the same keys, then the window closed.
+  const directory = join(folder, 'save-first');
+  await mkdir(directory, {recursive: true});
+  await writeFile(join(directory, 'ANN01.SCO'), ann);
+  await runHeadless(`${Recorded.script} y F4 F9 "ANN01.SCO" Enter close`, {directory});
+  const merged = await readFile(join(directory, 'KORVEL.SCO'));
+  assert.notDeepEqual(before, merged, 'the merge is in memory alone until a save');
+  // The storage full: the files go out as they are, and the page says why this run's games are not in them.
+  await fillStorage(page);
+  assert.deepEqual((await download(page, 'KORVEL.SCO')).bytes, before);
+  assert.equal(await page.textContent('#status'), 'The scores were not saved first: the browser\'s storage is full: ' +
+               'download your files, then clear this site\'s data in the browser and import the ones to keep.');
+  await page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
+  });
+  assert.deepEqual((await download(page, 'KORVEL.SCO')).bytes, merged);
+  // The game goes on, showing what it showed.
+  const script = `${Recorded.script} y F4 F9 "ANN01.SCO" Enter`;
+  await mkdir(join(folder, 'save-first-2'), {recursive: true});
+  await writeFile(join(folder, 'save-first-2', 'ANN01.SCO'), ann);
+  const shown = await headlessPicture(script, {directory: join(folder, 'save-first-2')});
+  assert.equal(differences(await canvasPicture(page), shown).count, 0);
+  await context.close();
+});

@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/notice.h"
 #include "platform/pointer.h"
+#include "platform/save_request.h"
 #include "platform/shown_picture.h"
 
 // clang-format off
@@ -28,7 +29,8 @@ EM_ASYNC_JS(void, korvel_wait_js, (double seconds, int forKey), {
 
 // The next event of the page: 0 none, 1 a key (code, key and five modifier flags), 2 a pointer press
 // (x and y in canvas pixels, button, shift), 3 the page is closing, 4 the canvas needs painting anew (a
-// new size, or its pixels were lost).
+// new size, or its pixels were lost), 5 the page asks for the scores to be saved now (it is hidden, or
+// its files are to be downloaded): korvel_saved_js answers it.
 EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySize, int* numbers), {
   const event = Module.korvel.page.events.shift();
   if (!event) return 0;
@@ -40,8 +42,17 @@ EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySi
   } else if (event.kind === 2) {
     [event.x, event.y, event.button, event.shift ? 1 : 0].forEach(
         (value, i) => { HEAP32[(numbers >> 2) + i] = value; });
+  } else if (event.kind === 5) {
+    Module.korvel.page.saving = event.done;
   }
   return event.kind;
+});
+
+// The outcome of the save asked for by the last event 5: 0 nothing to save, 1 saved, 2 not saved.
+EM_JS(void, korvel_saved_js, (int outcome), {
+  const done = Module.korvel.page.saving;
+  Module.korvel.page.saving = null;
+  if (done) done(['none', 'saved', 'failed'][outcome]);
 });
 
 EM_JS(void, korvel_canvas_size_js, (int* size), {
@@ -180,6 +191,8 @@ void WebBackend::TakeEvents() {
       closing_ = true;
     } else if (kind == 4) {
       repaint = true;
+    } else if (kind == 5) {
+      korvel_saved_js(static_cast<int>(RequestSave()));
     }
   }
   if (repaint) {
