@@ -1,23 +1,14 @@
 // The renderer crashing at any moment of a run of recorded games loses none of them: each game is in
 // the browser's storage once its name is entered (the page saves after every game), and what the
 // storage holds is always one whole score file, the desktop game's byte for byte.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdir, readFile, rm} from 'node:fs/promises';
+import {mkdir, readFile} from 'node:fs/promises';
 import {join} from 'node:path';
 
-import {LostGame, openBrowser, openGame, runHeadless, scoreContext, scratchFolder, settle} from './support.mjs';
+import {LostGame, openGame, runHeadless, scoreContext, settle, sharedBrowser} from './support.mjs';
 
-let session;
-let folder;
-before(async () => {
-  session = await openBrowser();
-  folder = await scratchFolder();
-});
-after(async () => {
-  await session.close();
-  await rm(folder, {recursive: true, force: true});
-});
+const shared = sharedBrowser();
 
 const Games = 2;
 const ScoreItem = 'korvel:/korvel/KORVEL.SCO';
@@ -46,6 +37,7 @@ test('the renderer crashed after any key of a run, at rest or while it answers, 
      async () => {
   // KORVEL.SCO as the desktop game leaves it after 0, 1, ... recorded games of the same run.
   const expected = [null];
+  const {session, folder} = shared;
   const directory = join(folder, 'desktop');
   await mkdir(directory, {recursive: true});
   for (let game = 1; game <= Games; ++game) {
