@@ -10,11 +10,10 @@ import {LostGame, openGame, runHeadless, scoreContext, settle, sharedBrowser} fr
 
 const shared = sharedBrowser();
 
-const Games = 2;
 const ScoreItem = 'korvel:/korvel/KORVEL.SCO';
 
-// One game of the run: the lost game named Gn, then leaving, and the next run of the program (the
-// clock stands still, so every run plays the same maze).
+// Game number of the run: the lost game named Gnumber, then leaving, and the next run of the program
+// (the clock stands still, so every run plays the same maze).
 function gameKeys(number) {
   return [...LostGame.page, `"G${number}"`, 'Enter', 'n', 'Space', 'Space'];
 }
@@ -26,61 +25,80 @@ async function press(page, key) {
 
 // A small generator of its own, so that a failing run can be played again from its seed.
 function randomFrom(seed) {
-  let state = seed >>> 0;
+  let state = Math.imul(seed, 2654435761) >>> 0;
   return (limit) => {
     state = (state * 1664525 + 1013904223) >>> 0;
     return Math.floor(state / 2 ** 32 * limit);
   };
 }
 
-test('the renderer crashed after any key of a run, at rest or while it answers, leaves every recorded game in storage',
+// The score file in the storage as a tab of the browser opened now finds it (null when none).
+async function storedFile(page) {
+  const text = await page.evaluate((item) => localStorage.getItem(item), ScoreItem);
+  return text === null ? null : Buffer.from(text, 'latin1');
+}
+
+test('the renderer crashed after any key of a run, at rest or while it answers, loses no recorded game',
      async () => {
-  // KORVEL.SCO as the desktop game leaves it after 0, 1, ... recorded games of the same run.
-  const expected = [null];
   const {session, folder} = shared;
+  // KORVEL.SCO as the desktop game leaves it after each game of the same run, made when first needed.
   const directory = join(folder, 'desktop');
   await mkdir(directory, {recursive: true});
-  for (let game = 1; game <= Games; ++game) {
-    await runHeadless(`${LostGame.script} "G${game}" Enter n Space`, {directory});
-    expected.push(await readFile(join(directory, 'KORVEL.SCO')));
+  const expected = [null];
+  async function desktopFile(games) {
+    while (expected.length <= games) {
+      await runHeadless(`${LostGame.script} "G${expected.length}" Enter n Space`, {directory});
+      expected.push(await readFile(join(directory, 'KORVEL.SCO')));
+    }
+    return expected[games];
   }
-  const keys = [];
-  for (let game = 1; game <= Games; ++game) keys.push(...gameKeys(game));
+  // After every key of a game once (the moments that matter are few: a name just entered, say), in an
+  // order of the seed's, the crash coming when the program has answered the key or while it may be at it.
   const seed = Number(process.env.KORVEL_CRASH_SEED || Date.now() % 100000);
   const random = randomFrom(seed);
-  // Every key of the run once (the moments that matter are few: a name just entered, say), in an
-  // order of the seed's.
-  const moments = keys.map((key, at) => at);
+  const moments = gameKeys(1).map((key, at) => ({at, atRest: random(2) === 0}));
   for (let at = moments.length - 1; at > 0; --at) {
     const other = random(at + 1);
     [moments[at], moments[other]] = [moments[other], moments[at]];
   }
-  for (const [crash, moment] of moments.entries()) {
-    const atRest = random(2) === 0;  // the crash when the program has answered the key, or as it may be at it
-    const context = await scoreContext(session);
+  // The run goes on in the next tab after each crash, from the game the storage holds last.
+  const context = await scoreContext(session);
+  let recorded = 0;
+  let crashed = null;
+  for (let crash = 0; crash <= moments.length; ++crash) {
     const {page} = await openGame(session, {context});
+    if (crashed) {
+      const stored = await storedFile(page);
+      const {where, least, most} = crashed;
+      const matching = [];
+      for (let games = least; games <= most; ++games) {
+        const file = await desktopFile(games);
+        if (file === null ? stored === null : stored !== null && file.equals(stored)) matching.push(games);
+      }
+      assert.equal(matching.length, 1, `${where}: the storage holds no score file with ${least} to ${most} games of the run`);
+      recorded = matching[0];
+    }
+    if (crash === moments.length) break;
+    const {at: moment, atRest} = moments[crash];
+    const keys = gameKeys(recorded + 1);
     for (let at = 0; at < moment; ++at) await press(page, keys[at]);
     await settle(page);
     await press(page, keys[moment]);
     if (atRest) await settle(page);
-    // Names entered before the crash, counting the last key only once the program has answered it.
-    const entered = (upTo) => keys.slice(0, upTo).filter((key, at) => at % gameKeys(1).length === NameEnter).length;
-    const least = entered(atRest ? moment + 1 : moment);
-    const most = entered(moment + 1);
+    // The game is recorded once its name is entered, surely so once the program has answered the Enter.
+    const entered = moment > NameEnter || (moment === NameEnter && atRest);
+    crashed = {
+      where: `seed ${seed}, crash ${crash} after key ${moment} (${keys[moment]})${atRest ? ' at rest' : ''}`,
+      least: recorded + (entered ? 1 : 0),
+      most: recorded + (moment >= NameEnter ? 1 : 0),
+    };
     const cdp = await context.newCDPSession(page);
-    const crashed = page.waitForEvent('crash');
+    const gone = page.waitForEvent('crash');
     // The renderer never answers this one.
     cdp.send('Page.crash').catch(() => {});
-    await crashed;
-    // A new tab of the same browser finds what the storage held.
-    const next = await context.newPage();
-    await next.goto(session.url);
-    const text = await next.evaluate((item) => localStorage.getItem(item), ScoreItem);
-    const stored = text === null ? null : Buffer.from(text, 'latin1');
-    const games = expected.findIndex((file) => (file === null ? stored === null : stored !== null && file.equals(stored)));
-    const where = `seed ${seed}, crash ${crash} after key ${moment} (${keys[moment]})${atRest ? ' at rest' : ''}`;
-    assert.notEqual(games, -1, `${where}: the storage holds no score file of this run`);
-    assert.ok(games >= least && games <= most, `${where}: ${games} games stored, ${least} to ${most} recorded`);
-    await context.close();
+    await gone;
+    await page.close();
   }
+  assert.ok(recorded >= 1, 'the run recorded games');
+  await context.close();
 });
