@@ -12,6 +12,7 @@
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
+#include "platform/save_request.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -63,6 +64,7 @@ int main() {
     const std::string failure = RunOnce();
     // What the program had to save it has saved; closing the page now leaves nothing behind.
     SetCloseHandler(nullptr);
+    SetSaveHandler(nullptr);
     if (backend.Closing()) return 0;
     if (!failure.empty()) {
       // Said on the canvas rather than left as a frozen picture.

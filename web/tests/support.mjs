@@ -5,6 +5,7 @@ import {execFile} from 'node:child_process';
 import {mkdir, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {after, before} from 'node:test';
 import {promisify} from 'node:util';
 import {inflateSync} from 'node:zlib';
 
@@ -207,6 +208,21 @@ export function differences(a, b) {
 // A folder of its own for files a check writes.
 export async function scratchFolder() {
   return mkdtemp(join(tmpdir(), 'korvel-page-files-'));
+}
+
+// A browser on the page and a scratch folder for a file of checks, there from before its first test
+// until after its last: {session, folder}.
+export function sharedBrowser() {
+  const shared = {session: null, folder: null};
+  before(async () => {
+    shared.session = await openBrowser();
+    shared.folder = await scratchFolder();
+  });
+  after(async () => {
+    await shared.session.close();
+    await rm(shared.folder, {recursive: true, force: true});
+  });
+  return shared;
 }
 
 // The page position (CSS pixels) of the centre of a screen pixel: the picture is the largest 4:3

@@ -13,10 +13,12 @@
 
 #include "platform/backends/web/web_keys.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/notice.h"
 #include "platform/pointer.h"
+#include "platform/save_request.h"
 #include "platform/shown_picture.h"
 
 // clang-format off
@@ -27,7 +29,8 @@ EM_ASYNC_JS(void, korvel_wait_js, (double seconds, int forKey), {
 
 // The next event of the page: 0 none, 1 a key (code, key and five modifier flags), 2 a pointer press
 // (x and y in canvas pixels, button, shift), 3 the page is closing, 4 the canvas needs painting anew (a
-// new size, or its pixels were lost).
+// new size, or its pixels were lost), 5 the page asks for the scores to be saved now (it is hidden, or
+// its files are to be downloaded): korvel_saved_js answers it.
 EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySize, int* numbers), {
   const event = Module.korvel.page.events.shift();
   if (!event) return 0;
@@ -39,8 +42,17 @@ EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySi
   } else if (event.kind === 2) {
     [event.x, event.y, event.button, event.shift ? 1 : 0].forEach(
         (value, i) => { HEAP32[(numbers >> 2) + i] = value; });
+  } else if (event.kind === 5) {
+    Module.korvel.page.saving = event.done;
   }
   return event.kind;
+});
+
+// The outcome of the save asked for by the last event 5: 0 nothing to save, 1 saved, 2 not saved.
+EM_JS(void, korvel_saved_js, (int outcome), {
+  const done = Module.korvel.page.saving;
+  Module.korvel.page.saving = null;
+  if (done) done(['none', 'saved', 'failed'][outcome]);
 });
 
 EM_JS(void, korvel_canvas_size_js, (int* size), {
@@ -78,8 +90,8 @@ EM_JS(int, korvel_keep_file_js, (const char* path), {
   return Module.korvel.folder.keep(UTF8ToString(path)) ? 1 : 0;
 });
 
-EM_JS(void, korvel_restore_folder_js, (const char* folder), {
-  Module.korvel.folder.restore(UTF8ToString(folder));
+EM_JS(void, korvel_restore_folder_js, (const char* folder, const char* nameCharacters), {
+  Module.korvel.folder.restore(UTF8ToString(folder), UTF8ToString(nameCharacters));
 });
 
 EM_ASYNC_JS(int, korvel_take_folder_js, (double patienceSeconds), {
@@ -179,6 +191,8 @@ void WebBackend::TakeEvents() {
       closing_ = true;
     } else if (kind == 4) {
       repaint = true;
+    } else if (kind == 5) {
+      korvel_saved_js(static_cast<int>(RequestSave()));
     }
   }
   if (repaint) {
@@ -236,6 +250,8 @@ std::vector<std::string> WebBackend::NoticeLines() { return BrowserNotice(); }
 
 bool WebBackend::FileWritten(const std::string& path) { return korvel_keep_file_js(path.c_str()) != 0; }
 
+std::string WebBackend::FileSystemName(std::string_view name) { return Cp437ToUtf8(name); }
+
 bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSeconds) != 0; }
 
 void WebBackend::WaitForFolder() {
@@ -248,6 +264,11 @@ void WebBackend::WaitForFolder() {
 }
 
 void WebBackend::RestoreFolder() {
-  korvel_restore_folder_js(WebFolder);
+  // What the line entry takes: every character of the code page but the control codes and DEL.
+  std::string typeable;
+  for (int character = 0x20; character < 0x100; ++character) {
+    if (character != 0x7F) typeable += static_cast<char>(character);
+  }
+  korvel_restore_folder_js(WebFolder, Cp437ToUtf8(typeable).c_str());
   ::chdir(WebFolder);
 }

@@ -30,12 +30,16 @@ class WebBackend final : public Backend {
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
   std::vector<std::string> NoticeLines() override;
   bool FileWritten(const std::string& path) override;
+  // The browser's file names are Unicode: a name typed in the game keeps its characters, so no two
+  // names meet in one file.
+  std::string FileSystemName(std::string_view name) override;
 
   // Takes the game's folder for this tab; false while another tab of this browser holds it.
   bool TakeFolder();
   // Waits (showing what the screen holds) until the other tab lets the folder go.
   void WaitForFolder();
-  // Puts the files kept in the browser's storage into the folder and makes it the current directory.
+  // Puts the files kept in the browser's storage into the folder and makes it the current directory;
+  // tells the page which characters a file name typed in the game can hold.
   void RestoreFolder();
   // True once the page is being closed or reloaded: the run is over, nothing more is shown.
   bool Closing() const { return closing_; }
