@@ -69,7 +69,10 @@ test('closing the tab saves the scores', async () => {
   const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
   await typeKeys(page, Recorded.page);
+  // With its unload handlers run, the close is not waited for: the next tab opens once it is gone.
+  const gone = new Promise((resolve) => page.once('close', resolve));
   await page.close({runBeforeUnload: true});
+  await gone;
   const {page: next} = await openGame(session, {context});
   assert.deepEqual(await storedFile(next), expected);
   await context.close();
