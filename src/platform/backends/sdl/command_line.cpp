@@ -31,7 +31,8 @@ bool ReadScale(const std::string& text, int& scale) {
 std::string PlainWords(const CLI::ParseError& failure) {
   const std::string said = failure.what();
   if (said.find("--scale") != std::string::npos) return ScaleNeeds;
-  for (const char* flag : {"--fullscreen", "--mute", "--version", "--help"}) {
+  for (const char* flag :
+       {"--fullscreen", "--mute", "--no-mark-shapes", "--mark-shapes", "--version", "--help"}) {
     if (said.find(flag) != std::string::npos) return std::string(flag) + " takes no value";
   }
   return said;
@@ -45,6 +46,11 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.set_version_flag("--version", "korvel " + version, "Print the version and exit");
   app.add_flag("--fullscreen", choice.Options.FullScreen, "Start in full screen (Alt+Enter switches)");
   app.add_flag("--mute", choice.SoundOff, "Start with the sound switched off (F2 turns it on)");
+  bool shapesOn = false;
+  bool shapesOff = false;
+  app.add_flag("--mark-shapes", shapesOn,
+               "Give the marks a shape: a ring for life, a cross for death (kept)");
+  app.add_flag("--no-mark-shapes", shapesOff, "Marks by their colour alone again (kept)");
   std::string scale;
   CLI::Option* scaleOption =
       app.add_option("--scale", scale, "Open the window at N times 640 x 480 (N from 1 to 16)")
@@ -74,6 +80,10 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
     if (extra.size() > 1 && extra[0] == '-') return UsageError(choice, "unknown option " + extra);
     return UsageError(choice, "the game takes options only, not " + extra);
   }
+  if (shapesOn && shapesOff)
+    return UsageError(choice, "--mark-shapes and --no-mark-shapes cannot both be given");
+  if (shapesOn) choice.MarkShapes = true;
+  if (shapesOff) choice.MarkShapes = false;
   if (scaleOption->count() > 0 && !ReadScale(scale, choice.Options.Scale))
     return UsageError(choice, ScaleNeeds);
   return choice;

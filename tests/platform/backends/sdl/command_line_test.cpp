@@ -39,6 +39,10 @@ TEST(CommandLine, OptionsBecomeTheStartingChoices) {
   // The sound switch starts off, but the speaker stays there for F2.
   EXPECT_FALSE(all.Options.Mute);
   EXPECT_EQ(Parse({"--scale=2"}).Options.Scale, 2);
+
+  EXPECT_FALSE(none.MarkShapes.has_value());
+  EXPECT_EQ(Parse({"--mark-shapes"}).MarkShapes, std::optional<bool>(true));
+  EXPECT_EQ(Parse({"--no-mark-shapes"}).MarkShapes, std::optional<bool>(false));
 }
 
 TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
@@ -62,6 +66,10 @@ TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
       {{"--scale", ""}, scale},
       {{"--mute=abc"}, "korvel: --mute takes no value"},
       {{"--fullscreen=maybe"}, "korvel: --fullscreen takes no value"},
+      {{"--mark-shapes=maybe"}, "korvel: --mark-shapes takes no value"},
+      {{"--no-mark-shapes=maybe"}, "korvel: --no-mark-shapes takes no value"},
+      {{"--mark-shapes", "--no-mark-shapes"},
+       "korvel: --mark-shapes and --no-mark-shapes cannot both be given"},
   };
   for (const Case& bad : cases) {
     const CommandLineChoice choice = Parse(bad.Arguments);
