@@ -27,7 +27,7 @@ EM_ASYNC_JS(void, korvel_wait_js, (double seconds, int forKey), {
 
 // The next event of the page: 0 none, 1 a key (code, key and five modifier flags), 2 a pointer press
 // (x and y in canvas pixels, button, shift), 3 the page is closing, 4 the canvas needs painting anew (a
-// new size, or its pixels were lost).
+// new size, or its pixels were lost), 5 the mark-shapes switch (on).
 EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySize, int* numbers), {
   const event = Module.korvel.page.events.shift();
   if (!event) return 0;
@@ -39,6 +39,8 @@ EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySi
   } else if (event.kind === 2) {
     [event.x, event.y, event.button, event.shift ? 1 : 0].forEach(
         (value, i) => { HEAP32[(numbers >> 2) + i] = value; });
+  } else if (event.kind === 5) {
+    HEAP32[numbers >> 2] = event.on ? 1 : 0;
   }
   return event.kind;
 });
@@ -179,6 +181,8 @@ void WebBackend::TakeEvents() {
       closing_ = true;
     } else if (kind == 4) {
       repaint = true;
+    } else if (kind == 5 && markShapesChanged_ != nullptr) {
+      markShapesChanged_(numbers[0] != 0);
     }
   }
   if (repaint) {
