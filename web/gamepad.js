@@ -1,5 +1,5 @@
 // The gamepad through the browser's Gamepad API, polled once a frame while a pad is connected (the
-// browser reports one after its first button press). Buttons go to the program as pad buttons, which it
+// browser reports one after its first button press); the quiet line then lists its buttons. Buttons go to the program as pad buttons, which it
 // reads as the keys they stand for; a direction of the d-pad or the left stick steps once it has been
 // held a moment (two d-pad buttons pressed together give their diagonal), letting one of two go steps
 // nowhere, and a held direction repeats as a held key does.
@@ -13,6 +13,12 @@ Module.korvel.gamepad = (() => {
   const wasPressed = new Map();  // a pad's index: its buttons pressed at the last look
   const hold = {row: 0, column: 0, stepped: false, since: 0, next: 0};
   let polling = false;
+
+  // While a pad plays, the quiet line lists its buttons where it lists the keys.
+  function showButtons(shown) {
+    document.getElementById('pad-keys').hidden = !shown;
+    document.getElementById('pc-keys').hidden = shown;
+  }
 
   function pads() {
     return Array.from(navigator.getGamepads ? navigator.getGamepads() : []).filter((pad) => pad && pad.connected);
@@ -69,12 +75,14 @@ Module.korvel.gamepad = (() => {
     follow(pointing(connected), performance.now());
     // With no pad left the page stops looking until the browser reports one again.
     polling = connected.length > 0;
+    showButtons(polling);
     if (polling) requestAnimationFrame(look);
     else wasPressed.clear();
   }
   addEventListener('gamepadconnected', () => {
     if (polling) return;
     polling = true;
+    showButtons(true);
     requestAnimationFrame(look);
   });
   return {};

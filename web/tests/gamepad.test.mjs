@@ -50,7 +50,12 @@ test('each button and direction is the key it stands for, and A and B answer the
   const context = await session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC'});
   await withPad(context);
   const {page, errors} = await openGame(session, {context});
+  const line = () => page.evaluate(() => document.getElementById('line').innerText.replace(/\s+/g, ' '));
+  assert.ok((await line()).startsWith('Keys as on the PC'), await line());
   await plugIn(page);
+  await page.waitForTimeout(50);
+  assert.ok((await line()).startsWith('Gamepad: d-pad or stick moves, A Enter (yes), B Esc (no)'), await line());
+  assert.ok(!(await line()).includes('Keys as on the PC'), await line());
   // Through the title pages with three different buttons: any of them goes on.
   for (const button of [A, Y, Back]) await hold(page, [button]);
   await sameAs(page, 'Enter F5 F4', 'the title pages');
@@ -105,6 +110,7 @@ test('a held direction repeats, and a pad that goes and comes back plays on', as
   await sameAs(page, back, 'a held direction');
   await page.evaluate(() => { window.testPad.connected = false; });
   await page.waitForTimeout(100);
+  assert.ok(await page.evaluate(() => document.getElementById('pad-keys').hidden), 'the pad\'s buttons still listed');
   await hold(page, [Down]);
   await sameAs(page, back, 'a pad gone');
   await plugIn(page);
