@@ -47,23 +47,23 @@ void PaintShapeOf(CellPicture& picture, std::int16_t state) {
   PaintRows(picture, state == MarkedLife ? RingRows : CrossRows, 0);
 }
 
+// The test cell in the normal look, alone on a fresh page.
+testing::AssertionResult NormalLookIs(std::int16_t state, const CellPicture& expected) {
+  ResetBoard(Page);
+  SetCell(12, state);
+  DrawCell(0, TestRow, TestColumn);
+  return ShowsCell(expected, TestRow, TestColumn, Page);
+}
+
 TEST_F(MarkShapesOn, NormalLookShowsTheMarksShapeAndNothingElseChanges) {
-  struct Case {
-    std::int16_t State;
-    CellPicture Expected;
-  };
   CellPicture life = Outlined(2);
   PaintShapeOf(life, MarkedLife);
+  EXPECT_TRUE(NormalLookIs(MarkedLife, life));
   CellPicture death = Outlined(4);
   PaintShapeOf(death, MarkedDeath);
-  const Case cases[] = {{MarkedLife, life}, {MarkedDeath, death}, {Open, Outlined(9)}, {Hidden, Filled(8)}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.State);
-    ResetBoard(Page);
-    SetCell(12, c.State);
-    DrawCell(0, TestRow, TestColumn);
-    EXPECT_TRUE(ShowsCell(c.Expected, TestRow, TestColumn, Page));
-  }
+  EXPECT_TRUE(NormalLookIs(MarkedDeath, death));
+  EXPECT_TRUE(NormalLookIs(Open, Outlined(9)));
+  EXPECT_TRUE(NormalLookIs(Hidden, Filled(8)));
 }
 
 TEST_F(MarkShapesOn, SettledMarksKeepTheirShapeBeneathTheSkullOrDigit) {
@@ -114,10 +114,7 @@ TEST_F(MarkShapesOn, TheCursorFrameLeavesTheShapeAsItWas) {
 TEST(MarkShapesOff, MarksAreTheirFillAlone) {
   ASSERT_FALSE(MarkShapes.On);
   for (std::int16_t state : {MarkedLife, MarkedDeath}) {
-    ResetBoard(Page);
-    SetCell(12, state);
-    DrawCell(0, TestRow, TestColumn);
-    EXPECT_TRUE(ShowsCell(Outlined(StateColors[state]), TestRow, TestColumn, Page)) << state;
+    EXPECT_TRUE(NormalLookIs(state, Outlined(StateColors[state]))) << state;
     ResetBoard(Page);
     SetCell(DeathCode, state);
     DrawCellRevealed(0, TestRow, TestColumn);
