@@ -70,10 +70,29 @@ add_test(NAME reliability_desktop_save
           ${CMAKE_SOURCE_DIR}/tests/reliability/fixtures)
 set_tests_properties(reliability_desktop_save PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS reliability TIMEOUT 180)
 
+# The close button at every instant of the start, with the X server on a busy core.
+add_test(NAME desktop_close_at_start
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/platform/backends/sdl/close_at_start_check.sh $<TARGET_FILE:korvel>
+          ${KORVEL_WINDOW_CLOSE} ${CMAKE_SOURCE_DIR}/tests/reliability/fixtures)
+set_tests_properties(desktop_close_at_start PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop
+                     TIMEOUT 180)
+
 # Validators on the installed files.
 add_test(NAME installed_files
   COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/installed_files_check.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(installed_files PROPERTIES SKIP_RETURN_CODE 77 LABELS packaging TIMEOUT 120)
+
+# The game as the desktop's menu starts it: its files in the data home, an earlier score file moved.
+add_test(NAME data_home
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/data_home_check.sh ${CMAKE_BINARY_DIR}
+          ${CMAKE_SOURCE_DIR}/tests/reliability/fixtures/tidy_at_7.sco ${CMAKE_SOURCE_DIR}/tests/scores/corpus/empty.sco)
+set_tests_properties(data_home PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS packaging
+                     TIMEOUT 120)
+
+# The README's install line as root, where sudo may be missing, and as anyone else.
+add_test(NAME setup_install
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/setup_install_check.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(setup_install PROPERTIES LABELS packaging TIMEOUT 60)
 
 # The package on a clean Debian 12 (root, a minute or two; the first run also makes the clean system):
 # cmake --build BUILD --target check_package

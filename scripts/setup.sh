@@ -4,13 +4,17 @@
 #   scripts/setup.sh test    install what is missing, build the game and the page, run every test
 #   scripts/setup.sh web     install what is missing, build the page, serve it on http://127.0.0.1:8000/
 #   scripts/setup.sh build   install what is missing and build the game
+#   scripts/setup.sh install install what is missing, build the game's Debian package and install it
 set -eu
 cd "$(dirname "$0")/.."
 mode=${1:-play}
 case "$mode" in
-  play | test | build | web) ;;
-  *) echo "usage: scripts/setup.sh play|test|web|build" >&2; exit 2 ;;
+  play | test | build | web | install) ;;
+  *) echo "usage: scripts/setup.sh play|test|web|build|install" >&2; exit 2 ;;
 esac
+# Root installs by itself, where sudo is often not even installed; anyone else through sudo.
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
 PACKAGES="g++ cmake make pkg-config console-data libsdl2-dev zlib1g-dev libpng-dev \
 nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev"
@@ -37,8 +41,6 @@ case "$mode" in
     ;;
 esac
 if [ -n "$missing" ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   # console-data otherwise asks which keyboard map to use
   echo "console-data console-data/keymap/policy select Don't touch keymap" | $SUDO debconf-set-selections
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q
@@ -66,6 +68,11 @@ case "$mode" in
     # The page's checks drive Chromium through playwright-core, pinned in web/package-lock.json.
     (cd web && npm ci --no-audit --no-fund --loglevel=error)
     exec ctest --test-dir build --output-on-failure -j "$jobs"
+    ;;
+  install)
+    (cd build && cpack -G DEB)
+    deb=$(ls -t build/korvel_*.deb | head -1)
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb"
     ;;
   build) ;;
 esac

@@ -6,6 +6,7 @@
 #include "platform/backends/sdl/command_line.h"
 #include "platform/backends/sdl/desktop_run.h"
 #include "platform/backends/sdl/desktop_settings.h"
+#include "platform/data_home.h"
 #include "shared/version.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
   std::string warning;
   MarkShapes.On = MarkShapesForThisRun(choice.MarkShapes, warning);
   if (!warning.empty()) std::fprintf(stderr, "korvel: %s\n", warning.c_str());
+  if (choice.DataHome) std::fputs(DataHomeLines(EnterDataHome()).c_str(), stderr);
   return RunOnDesktop(choice.Options, [] { RunProgram(); });
 }

@@ -74,14 +74,21 @@ bool CursorKeysTo(int row, int column, std::vector<KeyString>& keys) {
 
 std::vector<KeyString> PointerKeysAtTurn(const PointerPress& press) {
   if (!OnBoard(press)) return {};
-  if (press.Button == PointerButton::WheelUp) return {ExtendedKey(ScanF7)};
-  if (press.Button == PointerButton::WheelDown) return {ExtendedKey(ScanF8)};
   const int row = press.Y / CellY(1);
   const int column = press.X / CellX(1);
+  // A click is quicker than a thought: the player's own death mark holds it back, where Enter, typed on
+  // purpose, is the game's and steps anyway.
+  if (press.Button == PointerButton::Left &&
+      Maze.CellState[GameState.CurrentLayer][row][column] == MarkedDeath)
+    return {RefusedKey};
   std::vector<KeyString> keys;
   const bool ownCell = row == GameState.CursorRow && column == GameState.CursorColumn;
   if (!ownCell && !CursorKeysTo(row, column, keys)) return {RefusedKey};
-  if (press.Button == PointerButton::Middle || (press.Button == PointerButton::Right && press.Shift)) {
+  if (press.Button == PointerButton::WheelUp) {
+    keys.push_back(ExtendedKey(ScanF7));
+  } else if (press.Button == PointerButton::WheelDown) {
+    keys.push_back(ExtendedKey(ScanF8));
+  } else if (press.Button == PointerButton::Middle || (press.Button == PointerButton::Right && press.Shift)) {
     keys.push_back(ExtendedKey(ScanF5));
   } else if (press.Button == PointerButton::Right) {
     keys.push_back(ExtendedKey(ScanF6));

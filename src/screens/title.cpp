@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/data_home.h"
 #include "platform/draw.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
@@ -36,6 +37,7 @@ constexpr std::string_view NoticeLines[] = {
 };
 constexpr std::int16_t NoticeRow = 10;
 constexpr std::int16_t FolderInUseRow = 22;
+constexpr std::int16_t ScoresMovedRow = 21;
 
 // Clears everything inside the double frame.
 void BlankPage() { FillBox(4, 4, 633, 344, PageColor); }
@@ -49,7 +51,9 @@ void PrintInstructionLines(std::initializer_list<std::string_view> lines) {
   }
 }
 
-void DrawTitlePage() {
+// platformLines: how the picture goes full screen and that closing saves the scores, which a game that
+// ends at once without touching them must not promise.
+void DrawTitlePage(bool platformLines) {
   SetTextColor(15, PageColor);
   ClearScreen();
   FillBox(0, 0, 639, 349, PageColor);
@@ -63,14 +67,21 @@ void DrawTitlePage() {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }
+  if (!platformLines) return;
   for (const std::string& line : PlatformNotice()) {
     LocateCursor(row++, NoticeColumn);
     PrintText(line, false);
   }
+  if (!ScoresMovedNote().empty()) {
+    SetTextColor(14, PageColor);
+    LocateCursor(ScoresMovedRow, NoticeColumn);
+    PrintText(ScoresMovedNote(), false);
+    SetTextColor(15, PageColor);
+  }
 }
 
 void ShowTitlePage() {
-  DrawTitlePage();
+  DrawTitlePage(true);
   WaitAnyKey();
 }
 
@@ -117,7 +128,7 @@ void ShowLayersPage() {
 }  // namespace
 
 void ShowFolderInUseTitle() {
-  DrawTitlePage();
+  DrawTitlePage(false);
   SetTextColor(14, PageColor);
   LocateCursor(FolderInUseRow, NoticeColumn);
   PrintText("Another KORVEL game is running in this folder; this one ends here.", false);

@@ -32,6 +32,10 @@ TEST(FolderInUse, TheTitlePageSaysSoAndAKeyEndsTheGame) {
   EXPECT_EQ(ScreenTextAt(22, 6, 66), "Another KORVEL game is running in this folder; this one ends here.");
   EXPECT_EQ(TextColorAt(22, 6), 14);
   EXPECT_EQ(ScreenTextAt(24, 60, 16), "Any key to go on");
+  // Nothing above it promises that closing saves the scores, nor speaks of the full screen: this game
+  // ends here without touching them.
+  // (The page's blue reads as full cells.)
+  for (int row = 18; row <= 21; ++row) EXPECT_EQ(ScreenTextAt(row, 2, 77), std::string(77, '\xDB')) << row;
 
   for (const char* ending : {"Space", "click:300,200", "close"}) {
     SCOPED_TRACE(ending);

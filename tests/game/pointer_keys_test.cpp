@@ -74,9 +74,13 @@ TEST(PointerKeys, AtATurnEachPressIsTheKeysItStandsFor) {
       {"click:" + At(7, 5), "Up"},
       {"rclick:" + At(12, 12), "Up"},
       {"mclick:" + At(3, 3), "Up"},
-      // The wheel is F7 and F8, refused on a cell without links.
-      {"wheel:up", "F7"},
-      {"wheel:down," + At(9, 2), "F8"},
+      // The wheel brings the cursor where it turns, then is F7 or F8 (refused here: no links); over a
+      // hidden cell it is refused as a click is.
+      {"wheel:up," + At(0, 0), "F7"},
+      {"wheel:down," + At(0, 1), "Right F8"},
+      {"wheel:up," + At(1, 1), "PgDn F7"},
+      {"wheel:up", "Up"},
+      {"wheel:down," + At(9, 2), "Up"},
       // Off the board (the panel, the frame's right column and bottom row) a press means nothing.
       {"click:500,100", ""},
       {"rclick:455,10", ""},
@@ -86,6 +90,33 @@ TEST(PointerKeys, AtATurnEachPressIsTheKeysItStandsFor) {
   for (const auto& c : cases) {
     ExpectSameRun(TitleKeys + c.Press + " x", TitleKeys + c.Keys + " x");
   }
+}
+
+// A cell the player marked death is never stepped on by a left click (nor a tap, which comes as one):
+// refused, with the cursor left where it is. Enter still steps there, as the game has it.
+TEST(PointerKeys, ALeftClickOnACellMarkedDeathIsRefused) {
+  const std::string marked = TitleKeys + "rclick:" + At(0, 1) + " ";  // the cursor moves there and marks it
+  const struct {
+    std::string Press, Keys;
+  } cases[] = {
+      {"click:" + At(0, 1), "F11"},  // on the cursor's own cell
+      {"shift+click:" + At(0, 1), "F11"},
+      {"click:" + At(1, 1) + " click:" + At(0, 1), "Down F11"},  // from another cell
+      {"Enter", "Enter"},
+      {"rclick:" + At(0, 1) + " click:" + At(0, 1), "F6 Enter"},  // the mark taken off first
+      {"mclick:" + At(0, 1) + " click:" + At(0, 1), "F5 Enter"},  // marked life instead
+      {"wheel:up," + At(0, 1), "F7"},
+  };
+  for (const auto& c : cases) {
+    ExpectSameRun(marked + c.Press + " x", TitleKeys + "Right F6 " + c.Keys + " x");
+  }
+  const RunResult before = RunOnce(marked + "Down");
+  const RunResult clicked = RunOnce(marked + "Down click:" + At(0, 1));
+  EXPECT_EQ(clicked.State["GameState"]["CursorRow"], 1);
+  EXPECT_EQ(clicked.State["GameState"]["CursorColumn"], 1);
+  EXPECT_EQ(clicked.State["Maze"]["CellState"][0][0][1], MarkedDeath);
+  ASSERT_EQ(clicked.Tunes.size(), before.Tunes.size() + 1);
+  EXPECT_EQ(clicked.Tunes.back(), RefusalTune);
 }
 
 // The cursor keys of a click go the shortest way over uncovered cells, never refused on the way.
@@ -130,12 +161,20 @@ TEST(PointerKeys, TheWheelChangesLayerOnALinkCell) {
   ScriptRunOptions options;
   options.ClockSeconds = found->Clock;
   const std::string onLink = TitleKeys + "7 " + found->Keys;
-  ExpectSameRun(onLink + "wheel:down x", onLink + "F8 x", options);
-  ExpectSameRun(onLink + "wheel:down wheel:up x", onLink + "F8 F7 x", options);
-  const RunResult down = RunOnce(onLink + "wheel:down", options);
+  const std::string link = At(found->Last.row, found->Last.column);
+  ExpectSameRun(onLink + "wheel:down," + link + " x", onLink + "F8 x", options);
+  ExpectSameRun(onLink + "wheel:down," + link + " wheel:up," + link + " x", onLink + "F8 F7 x", options);
+  // From the start cell the wheel over the link cell brings the cursor back there first.
+  const std::string away = onLink + "click:" + At(0, 0) + " ";
+  ExpectSameRun(away + "wheel:down," + link + " x", away + "click:" + link + " F8 x", options);
+  const RunResult down = RunOnce(away + "wheel:down," + link, options);
   const RunResult stay = RunOnce(onLink, options);
   EXPECT_EQ(down.State["GameState"]["CurrentLayer"].get<int>(),
             stay.State["GameState"]["CurrentLayer"].get<int>() + 1);
+  EXPECT_EQ(down.State["GameState"]["CursorRow"], found->Last.row);
+  EXPECT_EQ(down.State["GameState"]["CursorColumn"], found->Last.column);
+  // The wheel over the start cell does not act on the link cell under the cursor: F8 is refused there.
+  ExpectSameRun(onLink + "wheel:down," + At(0, 0) + " x", onLink + "click:" + At(0, 0) + " F8 x", options);
 }
 
 // Wherever any key goes on, so does a click; where a key has a meaning of its own, a click has none.

@@ -1,9 +1,9 @@
 #!/bin/bash
 # The Debian package on a clean Debian 12: a fresh minimal system (debootstrap, kept as a base copy
 # between runs) gets `apt install ./korvel_*.deb`; a player started from the desktop entry's command
-# in their home directory sees the title screen and then the board in a window on a virtual X display
-# (the display runs outside, so the system holds nothing but the package and what it pulls in); the
-# window ends on SIGTERM with the score file in the home directory; then `apt purge` and
+# sees the title screen and then the board in a window on a virtual X display (the display runs
+# outside, so the system holds nothing but the package and what it pulls in); the window ends on
+# SIGTERM with the score file in ~/.local/share/korvel; then `apt purge` and
 # `apt autoremove --purge` must leave the system's files as they were before the install.
 #
 # Usage (as root): clean_system_check.sh DEB|BUILD_DIR [BASE_DIR]
@@ -153,10 +153,11 @@ else
 fi
 wait "$game_pid" 2>/dev/null
 game_pid=
-[ -s "$root/home/player/KORVEL.SCO" ] && ok "the score file was saved in the player's home directory" ||
-  fail "no KORVEL.SCO in /home/player (home holds: $(ls "$root/home/player"))"
-[ "$(stat -c %u "$root/home/player/KORVEL.SCO" 2>/dev/null)" = "$(inside id -u player)" ] &&
-  ok "the score file is the player's" || fail "KORVEL.SCO belongs to uid $(stat -c %u "$root/home/player/KORVEL.SCO")"
+scores="$root/home/player/.local/share/korvel/KORVEL.SCO"
+[ -s "$scores" ] && ok "the score file was saved in the player's ~/.local/share/korvel" ||
+  fail "no KORVEL.SCO in /home/player/.local/share/korvel (home holds: $(cd "$root/home/player" && find . -type f))"
+[ "$(stat -c %u "$scores" 2>/dev/null)" = "$(inside id -u player)" ] &&
+  ok "the score file is the player's" || fail "KORVEL.SCO belongs to uid $(stat -c %u "$scores")"
 umount -l "$root/tmp/.X11-unix"
 
 # --- removal --------------------------------------------------------------------------------------
@@ -166,7 +167,7 @@ inside apt-get autoremove --purge -y -qq >"$work/autoremove.log" 2>&1 && ok "apt
   { cat "$work/autoremove.log"; fail "apt autoremove"; }
 left=$(for path in $owned; do [ -f "$root$path" ] && echo "$path"; done)
 [ -z "$left" ] && ok "none of the package's files is left" || fail "left behind: $left"
-strays=$(cd "$root" && find . -xdev -path ./proc -prune -o -iname '*korvel*' -print | grep -v -E '^\./(home/player/KORVEL\.SCO|tmp/)')
+strays=$(cd "$root" && find . -xdev -path ./proc -prune -o -iname '*korvel*' -print | grep -v -E '^\./(home/player/\.local/share/korvel|tmp/)')
 [ -z "$strays" ] && ok "nothing named korvel is left outside the player's score file" || fail "left: $strays"
 after=$(snapshot)
 if [ "$before" = "$after" ]; then ok "the system's files are as before the install"; else

@@ -46,10 +46,10 @@ if out=$(desktop-file-validate "$entry" 2>&1) && [ -z "$out" ]; then ok "desktop
 field() { sed -n "s/^$1=//p" "$entry"; }
 case ";$(field Categories)" in *";Game;"*) ok "desktop entry is in Games" ;; *) fail "Categories: $(field Categories)" ;; esac
 [ "$(field Icon)" = korvel ] && ok "desktop entry icon" || fail "Icon: $(field Icon)"
-# The entry's command, run by a shell with a fake game on the PATH, must start the game in the home
-# directory, where the score file lives.
+# The entry's command, run by a shell with a fake game on the PATH, must tell the game that the menu
+# started it, so that it keeps its files in the data home.
 mkdir -p "$stage/fake/bin" "$stage/fake/home" "$stage/fake/elsewhere"
-printf '#!/bin/sh\npwd > "%s/started-in"\n' "$stage/fake" >"$stage/fake/bin/korvel"
+printf '#!/bin/sh\necho "$*" > "%s/started-with"\n' "$stage/fake" >"$stage/fake/bin/korvel"
 chmod +x "$stage/fake/bin/korvel"
 exec_line=$(field Exec)
 command=$(python3 -c '
@@ -57,9 +57,9 @@ import shlex, sys
 # Desktop entry quoting: double quotes group, backslash escapes inside them.
 print(shlex.join(shlex.split(sys.argv[1])))' "$exec_line")
 (cd "$stage/fake/elsewhere" && HOME="$stage/fake/home" PATH="$stage/fake/bin:$PATH" eval "$command")
-[ "$(cat "$stage/fake/started-in" 2>/dev/null)" = "$stage/fake/home" ] &&
-  ok "the desktop entry starts the game in the home directory" ||
-  fail "the desktop entry started the game in [$(cat "$stage/fake/started-in" 2>/dev/null)]"
+[ "$(cat "$stage/fake/started-with" 2>/dev/null)" = "--data-home" ] &&
+  ok "the desktop entry starts the game with --data-home" ||
+  fail "the desktop entry started the game with [$(cat "$stage/fake/started-with" 2>/dev/null)]"
 
 # --- AppStream metainfo ---------------------------------------------------------------------------
 metainfo="$usr/share/metainfo/org.korvel.Korvel.metainfo.xml"
@@ -69,6 +69,10 @@ version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1
 [ "$version" = 1.5.6 ] && ok "metainfo release is the title screen's version" || fail "metainfo release $version"
 grep -q '<launchable type="desktop-id">korvel.desktop</launchable>' "$metainfo" &&
   ok "metainfo names the desktop entry" || fail "metainfo launchable"
+# The game plays by keys, and by mouse or touch as well.
+controls=$(sed -n 's|.*<control>\(.*\)</control>.*|\1|p' "$metainfo" | LC_ALL=C sort | tr '\n' ' ')
+[ "$controls" = "keyboard pointing touch " ] && ok "metainfo lists the keys, the pointer and touch" ||
+  fail "metainfo controls: $controls"
 
 # --- manual page ----------------------------------------------------------------------------------
 page="$usr/share/man/man6/korvel.6.gz"
@@ -78,7 +82,7 @@ if gzip -t "$page" 2>/dev/null; then ok "manual page is gzip"; else fail "manual
 warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] && ok "groff finds nothing to warn about" || fail "groff: $warnings"
 rendered=$(zcat "$page" | MANWIDTH=80 groff -man -Tutf8 -rLL=80n 2>/dev/null | sed 's/.\x08//g')
-for text in "KORVEL(6)" "--fullscreen" "--mute" "--scale" "--help" "--version" "KORVEL.SCO" \
+for text in "KORVEL(6)" "--fullscreen" "--mute" "--data-home" "~/.local/share/korvel" "--scale" "--help" "--version" "KORVEL.SCO" \
   "Enter" "F1" "F2" "F3" "F4" "F5, F6" "F7, F8" "Alt+Enter" "Play again?" "--mark-shapes" "GAMEPAD" \
   "Start, Back"; do
   grep -qF -- "$text" <<<"$rendered" && ok "manual page tells of $text" || fail "manual page lacks $text"

@@ -74,7 +74,7 @@ ends_saved() {
   esac
   wait_end "$game_pid"
   game_pid=
-  check "$1: the game ends with status 0" 0 "$ended"
+  check_status "$1: the game ends with status 0" 0 "$dir.err"
   if cmp -s "$fixtures/tidy_at_7.sco" "$dir/KORVEL.SCO"; then
     echo "ok: $1: the table of the run is saved, byte for byte"
   else
@@ -101,7 +101,7 @@ for how in window-close sigterm; do
   if [ "$how" = window-close ]; then "$closer" "$window" || fail "the close request could not be sent"; else kill -TERM "$game_pid"; fi
   wait_end "$game_pid"
   game_pid=
-  check "title, $how: the game ends with status 0" 0 "$ended"
+  check_status "title, $how: the game ends with status 0" 0 "$dir.err"
   cmp -s "$fixtures/untidy.sco" "$dir/KORVEL.SCO"
   check "title, $how: the score file is untouched" 0 $?
 done

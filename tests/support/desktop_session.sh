@@ -5,6 +5,8 @@
 #   wait_for_window SEARCH...                up to 30 s for a window that `xdotool search SEARCH`
 #                                            finds, in $window; gives up early when $game_pid ends
 #   fail TEXT / check WHAT EXPECTED ACTUAL   count failures in $failures and print ok:/FAIL: lines
+#   check_status WHAT EXPECTED ERRFILE       check that $ended is EXPECTED; when it is not, the game's
+#                                            standard error (ERRFILE) is printed with the failure
 #   wait_end PID                             up to 30 s for PID to end: its exit status in $ended, or
 #                                            "running" when it had to be killed
 #   start_virtual_display                    an Xvfb of our own on a display number it finds free
@@ -15,6 +17,14 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check() {  # check WHAT EXPECTED ACTUAL
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected [$2], got [$3]"; fi
+}
+
+check_status() {  # check_status WHAT EXPECTED ERRFILE
+  check "$1" "$2" "$ended"
+  if [ "$2" != "$ended" ]; then
+    echo "  the game's standard error:"
+    sed 's/^/  | /' "$3" 2>/dev/null
+  fi
 }
 
 begin_desktop_session() {

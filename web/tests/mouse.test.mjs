@@ -19,6 +19,8 @@ const Presses = [
    presses: [['left', cell(1, 1)], ['left', cell(1, 1)]], script: 'click:52,39 click:52,39'},
   {name: 'a right click marks death, a middle click marks life',
    presses: [['right', cell(0, 1)], ['middle', cell(1, 0)]], script: 'rclick:52,13 mclick:17,39'},
+  {name: 'a left click on a cell marked death is refused, never a step onto it',
+   presses: [['right', cell(0, 1)], ['left', cell(0, 1)]], script: 'Right F6'},
   {name: 'a click at an any-key prompt is a key', presses: [['left', {x: 300, y: 200}]], script: 'click:300,200',
    title: true},
 ];
@@ -52,6 +54,19 @@ test('the wheel changes layers, one step a notch however finely it is reported',
     const expected = await headlessPicture(`${ThroughTitle.script} 9 F3 y ${script}`);
     assert.equal(differences(await canvasPicture(page), expected).count, 0, script);
   }
+  await context.close();
+});
+
+test('during a game the wheel brings the cursor where it turns, then changes layer', async () => {
+  const {context, page} = await openGame(session);
+  await typeKeys(page, ThroughTitle.page);
+  // Over (1, 1), away from the cursor on the start cell: PgDn, then F8 (refused there: no link).
+  const at = await canvasPoint(page, cell(1, 1).x, cell(1, 1).y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.wheel(0, 100);
+  await settle(page);
+  const {count} = differences(await canvasPicture(page), await headlessPicture(`${ThroughTitle.script} PgDn F8`));
+  assert.equal(count, 0);
   await context.close();
 });
 

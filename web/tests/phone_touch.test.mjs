@@ -130,6 +130,17 @@ test('a long press marks death; the mark mode marks life and death with taps', a
   await context.close();
 });
 
+test('a tap on a cell a long press marked death is refused, never a step onto it', async () => {
+  const {context, page} = await openPhone(session);
+  for (const point of Steps.taps.slice(0, 3)) await tap(page, point);
+  // The held finger brings the cursor onto (0, 1) and marks it; the tap there steps nowhere.
+  await hold(page, cell(0, 1));
+  await tap(page, cell(0, 1));
+  const {count} = differences(await canvasPicture(page), await headlessPicture('Enter Enter Enter Right F6'));
+  assert.equal(count, 0);
+  await context.close();
+});
+
 test('the on-screen keys and the board together: Enter on the keys steps where taps brought the cursor', async () => {
   const {context, page} = await openPhone(session);
   await tapKeys(page, ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)']);

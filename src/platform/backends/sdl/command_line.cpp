@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -27,12 +28,26 @@ bool ReadScale(const std::string& text, int& scale) {
   return true;
 }
 
+// "--no-mark-shapes" before "--mark-shapes", which CLI11's messages would also find inside it.
+constexpr const char* Flags[] = {"--fullscreen",  "--mute",    "--data-home", "--no-mark-shapes",
+                                 "--mark-shapes", "--version", "--help"};
+
+// A flag given a value, whatever the value says: "--fullscreen=no" would start in full screen if
+// some spellings were read and others refused.
+const char* FlagWithValue(std::string_view word) {
+  for (const char* flag : Flags) {
+    const std::string_view name(flag);
+    if (word.size() > name.size() && word.substr(0, name.size()) == name && word[name.size()] == '=')
+      return flag;
+  }
+  return nullptr;
+}
+
 // What went wrong, for the option CLI11's message names.
 std::string PlainWords(const CLI::ParseError& failure) {
   const std::string said = failure.what();
   if (said.find("--scale") != std::string::npos) return ScaleNeeds;
-  for (const char* flag :
-       {"--fullscreen", "--mute", "--no-mark-shapes", "--mark-shapes", "--version", "--help"}) {
+  for (const char* flag : Flags) {
     if (said.find(flag) != std::string::npos) return std::string(flag) + " takes no value";
   }
   return said;
@@ -51,6 +66,9 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.add_flag("--mark-shapes", shapesOn,
                "Give the marks a shape: a ring for life, a cross for death (kept)");
   app.add_flag("--no-mark-shapes", shapesOff, "Marks by their colour alone again (kept)");
+  app.add_flag("--data-home", choice.DataHome,
+               "Keep the score files in ~/.local/share/korvel, as the menu\n"
+               "starts the game (an earlier ~/KORVEL.SCO moves there once)");
   std::string scale;
   CLI::Option* scaleOption =
       app.add_option("--scale", scale, "Open the window at N times 640 x 480 (N from 1 to 16)")
@@ -61,9 +79,12 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.footer(
       "Cross a layered maze of hidden death cells, one step at a time. The keys are shown by F1\n"
       "in the game and listed in korvel(6). The score file KORVEL.SCO lives in the directory the\n"
-      "game is started from.");
+      "game is started from, or with --data-home in ~/.local/share/korvel.");
+  // "--" ends the options: every word after it is an argument, and the game takes none.
+  int options = 1;
+  while (options < argc && std::string_view(argv[options]) != "--") ++options;
   try {
-    app.parse(argc, argv);
+    app.parse(options, argv);
   } catch (const CLI::CallForHelp&) {
     choice.ExitStatus = 0;
     choice.Output = app.help();
@@ -80,6 +101,12 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
     if (extra.size() > 1 && extra[0] == '-') return UsageError(choice, "unknown option " + extra);
     return UsageError(choice, "the game takes options only, not " + extra);
   }
+  for (int at = 1; at < options; ++at) {
+    if (const char* flag = FlagWithValue(argv[at]))
+      return UsageError(choice, std::string(flag) + " takes no value");
+  }
+  if (options + 1 < argc)
+    return UsageError(choice, std::string("the game takes options only, not ") + argv[options + 1]);
   if (shapesOn && shapesOff)
     return UsageError(choice, "--mark-shapes and --no-mark-shapes cannot both be given");
   if (shapesOn) choice.MarkShapes = true;

@@ -19,6 +19,7 @@
 #include "platform/backends/sdl/frame_bands.h"
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/window_icon.h"
+#include "platform/backends/sdl/x11_errors.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/end.h"
@@ -234,6 +235,7 @@ bool SdlBackend::OpenGraphics() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Why there is no window goes to the terminal; the game itself shows its display message.
+  OutliveLateWindowEvents();
   int videoStarted = 0;
   {
     const QuietStandardError quiet;

@@ -39,6 +39,8 @@ TEST(CommandLine, OptionsBecomeTheStartingChoices) {
   // The sound switch starts off, but the speaker stays there for F2.
   EXPECT_FALSE(all.Options.Mute);
   EXPECT_EQ(Parse({"--scale=2"}).Options.Scale, 2);
+  EXPECT_FALSE(none.DataHome);
+  EXPECT_TRUE(Parse({"--data-home"}).DataHome);
 
   EXPECT_FALSE(none.MarkShapes.has_value());
   EXPECT_EQ(Parse({"--mark-shapes"}).MarkShapes, std::optional<bool>(true));
@@ -66,6 +68,21 @@ TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
       {{"--scale", ""}, scale},
       {{"--mute=abc"}, "korvel: --mute takes no value"},
       {{"--fullscreen=maybe"}, "korvel: --fullscreen takes no value"},
+      // Every value of a flag is refused alike, the ones that spell yes or no too.
+      {{"--fullscreen=yes"}, "korvel: --fullscreen takes no value"},
+      {{"--fullscreen=no"}, "korvel: --fullscreen takes no value"},
+      {{"--fullscreen=true"}, "korvel: --fullscreen takes no value"},
+      {{"--fullscreen=0"}, "korvel: --fullscreen takes no value"},
+      {{"--fullscreen="}, "korvel: --fullscreen takes no value"},
+      {{"--mute=false"}, "korvel: --mute takes no value"},
+      {{"--data-home=yes"}, "korvel: --data-home takes no value"},
+      {{"--mute", "--fullscreen=on"}, "korvel: --fullscreen takes no value"},
+      // "--" ends the options: what follows is an argument, even when it looks like an option.
+      {{"--", "--mute"}, "korvel: the game takes options only, not --mute"},
+      {{"--mute", "--", "KORVEL.SCO"}, "korvel: the game takes options only, not KORVEL.SCO"},
+      {{"--", "--"}, "korvel: the game takes options only, not --"},
+      {{"--bogus", "--", "x"}, "korvel: unknown option --bogus"},
+      {{"--scale", "--", "3"}, scale},
       {{"--mark-shapes=maybe"}, "korvel: --mark-shapes takes no value"},
       {{"--no-mark-shapes=maybe"}, "korvel: --no-mark-shapes takes no value"},
       {{"--mark-shapes", "--no-mark-shapes"},
@@ -77,6 +94,12 @@ TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
     EXPECT_TRUE(choice.Output.empty()) << bad.Said;
     EXPECT_EQ(choice.Errors, bad.Said + "\nTry 'korvel --help' for the options.\n");
   }
+  // "--" alone, at the end, leaves the options before it as they are.
+  const CommandLineChoice ended = Parse({"--mute", "--scale", "2", "--"});
+  EXPECT_EQ(ended.ExitStatus, -1);
+  EXPECT_TRUE(ended.SoundOff);
+  EXPECT_EQ(ended.Options.Scale, 2);
+  EXPECT_EQ(Parse({"--"}).ExitStatus, -1);
   // The last --scale given counts, as with most programs.
   EXPECT_EQ(Parse({"--scale", "2", "--scale", "3"}).Options.Scale, 3);
   EXPECT_EQ(Parse({"--scale", "16"}).Options.Scale, 16);
@@ -110,8 +133,9 @@ Finished RunGame(const std::string& arguments) {
 TEST(CommandLine, TheProgramAnswersHelpVersionAndBadOptions) {
   const Finished help = RunGame("--help");
   EXPECT_EQ(help.Status, 0);
-  for (const char* text : {"Usage: korvel [OPTIONS]", "--help", "--version", "--fullscreen", "--mute",
-                           "--scale N ", "(N from 1 to 16)", "KORVEL.SCO"}) {
+  for (const char* text :
+       {"Usage: korvel [OPTIONS]", "--help", "--version", "--fullscreen", "--mute", "--data-home",
+        "~/.local/share/korvel", "--scale N ", "(N from 1 to 16)", "KORVEL.SCO"}) {
     EXPECT_NE(help.Output.find(text), std::string::npos) << text << " in\n" << help.Output;
   }
   // No notation of the parser's: types and ranges in its brackets.

@@ -181,13 +181,15 @@ start_game() {
 if [ -n "$close_tool" ] && start_game; then
   "$close_tool" "$window"
   wait "$game_pid"
-  check "closing the game's window ends it with status 0" 0 "$?"
+  ended=$?
+  check_status "closing the game's window ends it with status 0" 0 "$work/game.err"
   check "and saves the score file" yes "$([ -s "$work/game/KORVEL.SCO" ] && echo yes)"
 fi
 if start_game; then
   kill -TERM "$game_pid"
   wait "$game_pid"
-  check "SIGTERM ends the game with status 0" 0 "$?"
+  ended=$?
+  check_status "SIGTERM ends the game with status 0" 0 "$work/game.err"
   check "and saves the score file" yes "$([ -s "$work/game/KORVEL.SCO" ] && echo yes)"
 fi
 

@@ -2,8 +2,9 @@
 # The desktop game as a player finds it, under a virtual X display: a close while the winner's name is
 # asked keeps the game; a second game in a folder another one holds is refused and leaves the first
 # one's scores alone, and a killed game never leaves its folder locked; the window's icon and title;
-# one line for a missing sound device; a click on a cell does what its keys do; the farewell in the
-# window, on the terminal only when there is one.
+# one line for a missing sound device; a click on a cell does what its keys do, a left click on a death
+# mark is refused and the wheel acts where it turns; the farewell in the window, on the terminal only
+# when there is one.
 # Usage: player_checks.sh GAME PROBE CLOSE-TOOL ICON-PNG
 # Exits 77 (skipped) where Xvfb, xdotool, xprop or ImageMagick is missing.
 set -u
@@ -50,7 +51,7 @@ for how in typed-window-close typed-sigterm empty-window-close; do
     *sigterm) kill -TERM "$game_pid" ;;
   esac
   wait_end "$game_pid"
-  check "name prompt, $how: the game ends with status 0" 0 "$ended"
+  check_status "name prompt, $how: the game ends with status 0" 0 "$dir.err"
   game_pid=
   check "name prompt, $how: the win is in the list" "\"$name\",0,-261,\"$today\"" "$(line "$dir/KORVEL.SCO" 2)"
   check "name prompt, $how: and in the counters" "1,0,261" "$(line "$dir/KORVEL.SCO" 24)"
@@ -72,7 +73,7 @@ if start "$game" "$dir"; then
     check "a second game's title page says another one holds the folder" yes "$([ "$yellow" != 0 ] && echo yes)"
     xdotool key space
     wait_end "$second_pid"
-    check "a key ends the second game with status 1" 1 "$ended"
+    check_status "a key ends the second game with status 1" 1 "$dir.err"
     second_pid=
     check "it says so in one line on stderr" \
       "korvel: another KORVEL game is running in $dir; this one ends without touching its scores" \
@@ -86,7 +87,7 @@ if start "$game" "$dir"; then
   keys space space space 7
   "$closer" "$window"
   wait_end "$game_pid"
-  check "the first game ends with status 0" 0 "$ended"
+  check_status "the first game ends with status 0" 0 "$dir.err"
   game_pid=
   check "and saves its table over the file, at its difficulty" "2,7" "$(line "$dir/KORVEL.SCO" 1)"
   check "with the file's games kept" '"Ace",3,-57,"03-14-1993"' "$(line "$dir/KORVEL.SCO" 2)"
@@ -99,7 +100,7 @@ if start "$game" "$dir"; then
     keys space space space
     kill -TERM "$game_pid"
     wait_end "$game_pid"
-    check "after a killed game the next one plays and ends with status 0" 0 "$ended"
+    check_status "after a killed game the next one plays and ends with status 0" 0 "$dir.err"
     game_pid=
     check "and says nothing" "" "$(cat "$dir.err")"
   fi
@@ -129,7 +130,7 @@ if SDL_AUDIODRIVER=alsa AUDIODEV=korvel-no-such-device start "$game" "$work/sile
   keys space space space x
   kill -TERM "$game_pid"
   wait_end "$game_pid"
-  check "without a sound device the game still ends with status 0" 0 "$ended"
+  check_status "without a sound device the game still ends with status 0" 0 "$work/silent.err"
   game_pid=
   check "and prints exactly one line" "korvel: no sound device; playing silently" "$(cat "$work/silent.err")"
 fi
@@ -156,6 +157,31 @@ for pair in "1:Next" "3:Next F6"; do
   fi
 done
 
+# --- the pointer's own rules: a left click on a cell marked death is refused, and the wheel acts where
+# it turns. Cell (0, 1) is at window pixel (52, 18): a right click marks it, a left click there then
+# leaves it unstepped, and the wheel up over (1, 1) brings the cursor there and is refused as F7.
+if start "$game" "$work/pointer-rules"; then
+  keys space space space
+  xdotool mousemove --window "$window" 52 18 click 3
+  sleep 0.2
+  xdotool click 1
+  sleep 0.2
+  xdotool mousemove --window "$window" 52 53 click 4
+  shot "$work/pointer-rules.png"
+  kill -TERM "$game_pid"
+  wait_end "$game_pid"
+  if start "$game" "$work/pointer-keys"; then
+    keys space space space Right F6 Down
+    shot "$work/pointer-keys.png"
+    kill -TERM "$game_pid"
+    wait_end "$game_pid"
+    game_pid=
+    same "$work/pointer-rules.png" "$work/pointer-keys.png" &&
+      echo "ok: a click on a death mark steps nowhere, the wheel moves the cursor where it turns" ||
+      fail "the click on a death mark or the wheel over another cell does not show what Right F6 Down shows"
+  fi
+fi
+
 # --- the farewell: in the window until a click; on the terminal only when it is one ----------------
 if start "$game" "$work/farewell"; then
   keys space space space F3 y n
@@ -165,7 +191,7 @@ if start "$game" "$work/farewell"; then
     "$(convert "$work/farewell.png" -format '%[hex:p{100,98}] %[hex:p{20,20}]' info: | sed 's/\([0-9A-F]\{6\}\)[0-9A-F]*/\1/g')"
   xdotool mousemove --window "$window" 300 200 click 1
   wait_end "$game_pid"
-  check "a click ends it, with status 0" 0 "$ended"
+  check_status "a click ends it, with status 0" 0 "$work/farewell.err"
   game_pid=
   check "and standard output, no terminal, gets nothing" "" "$(cat "$work/farewell.out")"
 fi
@@ -178,7 +204,7 @@ if command -v script >/dev/null; then
     sleep 0.3
     keys space space space F3 y n
     wait_end "$game_pid"
-    check "on a terminal the game ends with status 0 after 3 s" 0 "$ended"
+    check_status "on a terminal the game ends with status 0 after 3 s" 0 "$work/tty.out"
     check "and the farewell is printed there" yes \
       "$(grep -q 'Thank you for playing KORVEL' "$work/tty.out" && echo yes)"
   else
