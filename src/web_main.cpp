@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/mark_shapes.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
 #include "platform/backends/web/web_backend.h"
@@ -49,6 +50,8 @@ int main() {
   ::umask(022);
   static WebBackend backend;
   SetBackend(&backend);
+  // The switch holds for the marks drawn from then on.
+  backend.OnMarkShapes([](bool on) { MarkShapes.On = on; });
   ResetProgramState();
   try {
     if (!backend.TakeFolder()) {

@@ -179,13 +179,13 @@ export async function runHeadless(script, {directory = null, options = []} = {})
 }
 
 // What korvel-headless shows after the keys of a script, as RGB bytes; atEnd: when the program has
-// ended after them.
-export async function headlessPicture(script, {directory = null, atEnd = false} = {}) {
+// ended after them; options: more of korvel-headless's options.
+export async function headlessPicture(script, {directory = null, atEnd = false, options = []} = {}) {
   const work = await mkdtemp(join(tmpdir(), 'korvel-page-shot-'));
   try {
     const shot = join(work, 'shot.png');
-    if (atEnd) await runHeadless(script, {directory, options: ['--end-shot', shot]});
-    else await runHeadless(`${script} shot:${shot}`, {directory});
+    if (atEnd) await runHeadless(script, {directory, options: [...options, '--end-shot', shot]});
+    else await runHeadless(`${script} shot:${shot}`, {directory, options});
     return readPng(await readFile(shot)).rgb;
   } finally {
     await rm(work, {recursive: true, force: true});

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/end.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/notice.h"
 #include "platform/pointer.h"
@@ -30,7 +31,8 @@ EM_ASYNC_JS(void, korvel_wait_js, (double seconds, int forKey), {
 // The next event of the page: 0 none, 1 a key (code, key and five modifier flags), 2 a pointer press
 // (x and y in canvas pixels, button, shift), 3 the page is closing, 4 the canvas needs painting anew (a
 // new size, or its pixels were lost), 5 the page asks for the scores to be saved now (it is hidden, or
-// its files are to be downloaded): korvel_saved_js answers it.
+// its files are to be downloaded): korvel_saved_js answers it, 6 the mark-shapes switch (on), 7 a gamepad
+// button (its number), 8 a gamepad direction (row and column step).
 EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySize, int* numbers), {
   const event = Module.korvel.page.events.shift();
   if (!event) return 0;
@@ -44,6 +46,13 @@ EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySi
         (value, i) => { HEAP32[(numbers >> 2) + i] = value; });
   } else if (event.kind === 5) {
     Module.korvel.page.saving = event.done;
+  } else if (event.kind === 6) {
+    HEAP32[numbers >> 2] = event.on ? 1 : 0;
+  } else if (event.kind === 7) {
+    HEAP32[numbers >> 2] = event.button;
+  } else if (event.kind === 8) {
+    HEAP32[numbers >> 2] = event.row;
+    HEAP32[(numbers >> 2) + 1] = event.column;
   }
   return event.kind;
 });
@@ -193,6 +202,12 @@ void WebBackend::TakeEvents() {
       repaint = true;
     } else if (kind == 5) {
       korvel_saved_js(static_cast<int>(RequestSave()));
+    } else if (kind == 6 && markShapesChanged_ != nullptr) {
+      markShapesChanged_(numbers[0] != 0);
+    } else if (kind == 7 && numbers[0] >= 0 && numbers[0] <= static_cast<int>(PadButton::Back)) {
+      QueueKey(KeyForPadButton(static_cast<PadButton>(numbers[0])));
+    } else if (kind == 8 && numbers[0] >= -1 && numbers[0] <= 1 && numbers[1] >= -1 && numbers[1] <= 1) {
+      QueueKey(KeyForPadDirection({numbers[0], numbers[1]}));
     }
   }
   if (repaint) {

@@ -43,6 +43,8 @@ class WebBackend final : public Backend {
   void RestoreFolder();
   // True once the page is being closed or reloaded: the run is over, nothing more is shown.
   bool Closing() const { return closing_; }
+  // Called with the page's mark-shapes switch whenever the page tells it (at the start, and when flipped).
+  void OnMarkShapes(void (*changed)(bool on)) { markShapesChanged_ = changed; }
 
  private:
   void Wait(double seconds, bool forKey);
@@ -60,5 +62,6 @@ class WebBackend final : public Backend {
   std::uint8_t shown_[ScreenHeight][ScreenWidth]{};
   bool framePending_ = true;  // the whole picture must be painted: a new mode, size or lost canvas
   bool closing_ = false;
+  void (*markShapesChanged_)(bool on) = nullptr;
   WebSpeaker speaker_;
 };
