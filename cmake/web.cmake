@@ -51,9 +51,10 @@ add_custom_command(
 add_custom_target(korvel_protocol DEPENDS ${KORVEL_PROTOCOL_SCRIPT})
 # The page's scripts, the one list of them, in the order they run in korvel.js: each is a module that
 # names the modules it needs (modules.js), and those come before it. The modules, the protocol, sound,
-# the page itself, the game's folder and its lock, the controls under the picture, and a phone's touch,
-# on-screen keys, typed text and installing.
-set(KORVEL_PAGE_SCRIPTS sound.js page.js folder.js lock.js controls.js touch.js keypad.js typing.js install.js)
+# the page itself, the game's folder and its lock, the controls under the picture with the mark-shapes
+# switch, the gamepad, and a phone's touch, on-screen keys, typed text and installing.
+set(KORVEL_PAGE_SCRIPTS sound.js page.js folder.js lock.js controls.js mark_shapes.js gamepad.js touch.js keypad.js
+    typing.js install.js)
 set(KORVEL_PAGE_SCRIPT_FILES ${CMAKE_SOURCE_DIR}/web/modules.js ${KORVEL_PROTOCOL_SCRIPT})
 list(TRANSFORM KORVEL_PAGE_SCRIPTS PREPEND ${CMAKE_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_script_paths)
 list(APPEND KORVEL_PAGE_SCRIPT_FILES ${page_script_paths})

@@ -39,11 +39,14 @@ Module.korvel.define('controls', ['page', 'folder'], (page, folder) => {
     backToGame();
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const refused = folder.put(file.name, bytes);
+    // An import never replaces a file of the folder: the score file in use least of all.
+    const {name, refused} = folder.put(file.name, bytes);
+    const given = folder.baseName(file.name);
     if (refused) {
-      say(file.name + ' was not imported: ' + refused + '.');
+      say(given + ' was not imported: ' + refused + '.');
     } else {
-      say(file.name + " is in the game's folder: name it at F8 or F9 on the score screen (F4).");
+      const as = name === given ? '' : ' as ' + name;
+      say(given + " is in the game's folder" + as + ': name it at F8 or F9 on the score screen (F4).');
     }
   });
 
@@ -57,7 +60,11 @@ Module.korvel.define('controls', ['page', 'folder'], (page, folder) => {
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
-  document.getElementById('download').addEventListener('click', () => {
+  document.getElementById('download').addEventListener('click', async () => {
+    // The files as they are once this run's games are in them.
+    if ((await page.save()) === 'failed') {
+      say('The scores were not saved first: ' + (folder.refusal || 'the browser refused them') + '.');
+    }
     const names = folder.names();
     if (names.length === 0) {
       say('No score files yet: they are written when the game saves.');

@@ -4,7 +4,7 @@
 // (or its timer) resolves, so nothing calls into the program while it is suspended.
 'use strict';
 Module.korvel.define('page', ['protocol', 'sound'], (protocol, sound) => {
-  const PageEvent = protocol.Event;
+  const PageEvent = protocol.Event; // page_protocol.h's names
   const PageButton = protocol.Button;
   const canvas = document.getElementById('screen');
   let context = null;
@@ -44,6 +44,21 @@ Module.korvel.define('page', ['protocol', 'sound'], (protocol, sound) => {
     push(event) {
       page.events.push(event);
       page.nudge();
+    },
+    saving: null, // the answer to the save request the program is handling
+    // Asks the program to save the scores now, between two of its steps; resolves with 'saved',
+    // 'failed' or 'none' (nothing to save yet or any more, or no program to answer within the patience).
+    save(patienceMs = 2000) {
+      return new Promise((resolve) => {
+        const timer = setTimeout(() => resolve('none'), patienceMs);
+        page.push({
+          kind: PageEvent.Save,
+          done(outcome) {
+            clearTimeout(timer);
+            resolve(outcome);
+          },
+        });
+      });
     },
     // Puts rows fromRow up to toRow of the picture on the canvas; the program draws the whole picture
     // whenever the canvas has a new size.
@@ -166,6 +181,12 @@ Module.korvel.define('page', ['protocol', 'sound'], (protocol, sound) => {
 
   // Closing or reloading the tab is closing the window: the game saves, then the page may go.
   addEventListener('pagehide', () => page.push({kind: PageEvent.Closing}));
+  // A hidden tab may be discarded (phones do) or its renderer may crash without a pagehide: the scores
+  // are saved as the tab goes out of sight. The program answers within this event's task: the wait it
+  // is in ends at once, and the save is done before the browser moves on.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') page.save();
+  });
   // A page brought back from the back/forward cache has ended its run: it starts afresh.
   addEventListener('pageshow', (event) => {
     if (event.persisted) location.reload();

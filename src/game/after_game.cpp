@@ -11,6 +11,7 @@
 #include "game/panel.h"
 #include "game/pointer_keys.h"
 #include "platform/end.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -63,7 +64,7 @@ void AfterGame() {
   // The dirge of a lost game is heard to its end; keys typed meanwhile stay queued.
   if (GameState.Lives == 0) WaitForQuietSpeaker();
   for (;;) {
-    const KeyString key = WaitKey(PointerKeysAtPlayAgain);
+    const KeyString key = WaitForYesOrNo(PointerKeysAtPlayAgain);
     SetTextColor(15);
     if (key.size() == 1) {
       const char typed = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));

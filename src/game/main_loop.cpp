@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/printing.h"
 #include "platform/random.h"
+#include "platform/save_request.h"
 #include "platform/screen.h"
 #include "platform/sequential_file.h"
 #include "scores/score_file.h"
@@ -81,6 +82,7 @@ void SaveAndEnd() {
 
 void RunProgram() {
   SetCloseHandler(EndOnClose);
+  SetSaveHandler(nullptr);
   if (!SetScreenMode(GraphicsMode)) ShowGraphicsError();
   const FolderLock lock = LockScoreFolder(FolderLockName);
   if (lock == FolderLock::InUse) ShowFolderInUse();
@@ -95,6 +97,7 @@ void RunProgram() {
   GameState.ScoreFileName = DefaultScoreFileName;
   LoadScores();
   SetCloseHandler(SaveAndEnd);
+  SetSaveHandler(SaveScoresAsTheyStand);
   // Seeded after the title's key wait, so the maze depends on when the player pressed it.
   SeedRandom(SecondsSinceMidnight());
   ClearScreen();

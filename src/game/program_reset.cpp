@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/line_entry.h"
 #include "platform/random.h"
+#include "platform/save_request.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/window_title.h"
@@ -18,6 +19,7 @@
 void ResetProgramState() {
   ReleaseScoreFolder();
   SetCloseHandler(nullptr);
+  SetSaveHandler(nullptr);
   ResetGameState();
   ResetScreen();
   ResetWindowTitle();

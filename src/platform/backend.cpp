@@ -17,4 +17,10 @@ bool KeepWrittenFile(const std::string& path) {
   return ActiveBackend == nullptr || ActiveBackend->FileWritten(path);
 }
 
+std::string SystemFileName(std::string_view name) {
+  return ActiveBackend == nullptr ? std::string(name) : ActiveBackend->FileSystemName(name);
+}
+
 bool Backend::FileWritten(const std::string&) { return true; }
+
+std::string Backend::FileSystemName(std::string_view name) { return std::string(name); }

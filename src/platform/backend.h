@@ -35,6 +35,9 @@ class Backend {
   // A written file was put in place at path. A backend that keeps the folder elsewhere too (the
   // browser's storage) stores it there; false when that storage refused it, and the save failed.
   virtual bool FileWritten(const std::string& path);
+  // The name a file of the game's (its name in code page 437 bytes) has where the backend keeps files:
+  // those bytes themselves unless the backend's file names are text of another kind (the browser's).
+  virtual std::string FileSystemName(std::string_view name);
   // The title of the window (UTF-8), where the backend has one.
   virtual void SetWindowTitle(std::string_view title) { (void)title; }
 };
@@ -44,3 +47,5 @@ void SetBackend(Backend* backend);
 Backend& CurrentBackend();
 // FileWritten of the backend in use; true without one (tests of the files alone).
 bool KeepWrittenFile(const std::string& path);
+// FileSystemName of the backend in use; the name itself without one.
+std::string SystemFileName(std::string_view name);

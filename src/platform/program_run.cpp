@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/end.h"
+#include "platform/save_request.h"
 
 RunOutcome RunOnBackend(Backend& backend, const std::function<void()>& program) {
   SetBackend(&backend);
@@ -16,7 +17,9 @@ RunOutcome RunOnBackend(Backend& backend, const std::function<void()>& program) 
   } catch (const std::exception& unexpected) {
     outcome = {1, unexpected.what(), true};
   }
-  // What the program had to save it has saved: a close from now on leaves nothing behind.
+  // What the program had to save it has saved: a close or a save asked for from now on leaves nothing
+  // behind.
   SetCloseHandler(nullptr);
+  SetSaveHandler(nullptr);
   return outcome;
 }

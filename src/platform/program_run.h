@@ -12,7 +12,7 @@ struct RunOutcome {
   bool Unexpected = false;  // the program stopped on an error nothing else caught (Message says which)
 };
 
-// Installs the backend, runs the program until it ends and catches that end; the program's close
-// handler goes with it. The backend stays installed afterwards, so that what the run left can still be
-// read (and shown) through it.
+// Installs the backend, runs the program until it ends and catches that end; the program's close and
+// save handlers go with it. The backend stays installed afterwards, so that what the run left can still
+// be read (and shown) through it.
 RunOutcome RunOnBackend(Backend& backend, const std::function<void()>& program);

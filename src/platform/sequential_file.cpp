@@ -148,7 +148,7 @@ bool FollowLinks(std::string& target) {
 bool OpenForReading(TextFile& file, std::string_view name) {
   Forget(file);
   if (!ValidName(name)) return false;
-  const std::string path(name);
+  const std::string path = SystemFileName(name);
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   std::FILE* stream = std::fopen(path.c_str(), "rb");
@@ -161,9 +161,9 @@ bool OpenForReading(TextFile& file, std::string_view name) {
 bool OpenForWriting(TextFile& file, std::string_view name) {
   Forget(file);
   if (!ValidName(name)) return Fail("not a file name");
-  std::string target(name);
+  std::string target = SystemFileName(name);
   if (!FollowLinks(target)) return false;
-  if (IsReservedFile(target)) return Fail("it is the game's own lock or temporary file");
+  if (IsReservedFile(name)) return Fail("it is the game's own lock or temporary file");
   struct stat status {};
   if (::stat(target.c_str(), &status) == 0) {
     // The rename needs only the directory's permission: a write-protected file (or one the player
@@ -214,18 +214,18 @@ void WriteText(TextFile& file, std::string_view text, bool lineEnd) {
 
 bool IsPlainFile(std::string_view name) {
   struct stat status {};
-  return ValidName(name) && ::stat(std::string(name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return ValidName(name) && ::stat(SystemFileName(name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool IsEmptyFile(std::string_view name) {
   struct stat status {};
-  return ValidName(name) && ::stat(std::string(name).c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+  return ValidName(name) && ::stat(SystemFileName(name).c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
          status.st_size == 0;
 }
 
 bool SameFile(std::string_view name, std::string_view other) {
   std::error_code error;
-  return std::filesystem::equivalent(name, other, error);
+  return std::filesystem::equivalent(SystemFileName(name), SystemFileName(other), error);
 }
 
 bool CloseFile(TextFile& file) {
@@ -253,9 +253,10 @@ std::string LastWriteError() { return WriteError; }
 
 bool IsReservedFile(std::string_view name) {
   // By its own name, or by the name of the file a link leads to.
-  std::string target(name);
+  const std::string own = SystemFileName(name);
+  std::string target = own;
   FollowLinks(target);
-  for (const std::string& path : {std::string(name), target}) {
+  for (const std::string& path : {own, target}) {
     if (IsFolderLockFile(path) || !TemporaryTarget(BaseOf(path)).empty()) return true;
   }
   return false;

@@ -139,6 +139,16 @@ void RecordGame() {
   EnterGame(place, std::move(name));
 }
 
+bool SaveScoresAsTheyStand() {
+  if (PendingPlace < 0) return SaveScores();
+  const ScoreTableData kept = ScoreTable;
+  const std::string typed(LineBeingTyped());
+  EnterGame(PendingPlace, typed.empty() ? UnnamedPlayer() : typed);
+  const bool saved = SaveScores();
+  ScoreTable = kept;
+  return saved;
+}
+
 std::string UnnamedPlayer() {
   // The account name as the name entry would have taken it: code page 437, nothing it refuses.
   const std::string account = AccountName();

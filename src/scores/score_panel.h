@@ -12,6 +12,9 @@ void ShowScorePanel();
 // Ranks a finished game into the table, asking for the player's name. A close request during the
 // entry enters the game under the name typed so far (UnnamedPlayer when none) before the close goes on.
 void RecordGame();
+// Writes the table as it stands, with the game being named (if any) under the name typed so far, and
+// leaves the table in memory as it was: a save between two keys of play.
+bool SaveScoresAsTheyStand();
 // The name for a game whose player typed none: the account's name held to the name entry's rules,
 // else "Player".
 std::string UnnamedPlayer();

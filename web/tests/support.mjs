@@ -197,13 +197,13 @@ export async function runHeadless(script, {directory = null, options = []} = {})
 }
 
 // What korvel-headless shows after the keys of a script, as RGB bytes; atEnd: when the program has
-// ended after them.
-export async function headlessPicture(script, {directory = null, atEnd = false} = {}) {
+// ended after them; options: more of korvel-headless's options.
+export async function headlessPicture(script, {directory = null, atEnd = false, options = []} = {}) {
   const work = await mkdtemp(join(tmpdir(), 'korvel-page-shot-'));
   try {
     const shot = join(work, 'shot.png');
-    if (atEnd) await runHeadless(script, {directory, options: ['--end-shot', shot]});
-    else await runHeadless(`${script} shot:${shot}`, {directory});
+    if (atEnd) await runHeadless(script, {directory, options: [...options, '--end-shot', shot]});
+    else await runHeadless(`${script} shot:${shot}`, {directory, options});
     return readPng(await readFile(shot)).rgb;
   } finally {
     await rm(work, {recursive: true, force: true});
@@ -226,6 +226,21 @@ export function differences(a, b) {
 // A folder of its own for files a check writes.
 export async function scratchFolder() {
   return mkdtemp(join(tmpdir(), 'korvel-page-files-'));
+}
+
+// A browser on the page and a scratch folder for a file of checks, there from before its first test
+// until after its last: {session, folder}.
+export function sharedBrowser() {
+  const shared = {session: null, folder: null};
+  before(async () => {
+    shared.session = await openBrowser();
+    shared.folder = await scratchFolder();
+  });
+  after(async () => {
+    await shared.session.close();
+    await rm(shared.folder, {recursive: true, force: true});
+  });
+  return shared;
 }
 
 // The page position (CSS pixels) of the centre of a screen pixel: the picture is the largest 4:3
@@ -267,18 +282,3 @@ export function scoreContext(session) {
 }
 
 export {writeFile};
-
-// A browser, and a scratch folder for score files, shared by the tests of one file of checks: opened
-// before the first, closed and removed after the last.
-export function scoreSession() {
-  const shared = {session: null, folder: null};
-  before(async () => {
-    shared.session = await openBrowser();
-    shared.folder = await scratchFolder();
-  });
-  after(async () => {
-    await shared.session.close();
-    await rm(shared.folder, {recursive: true, force: true});
-  });
-  return shared;
-}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "board/mark_shapes.h"
 #include "frontends/headless/screen_image.h"
 #include "frontends/headless/script_parser.h"
 #include "frontends/headless/sound_output.h"
@@ -132,6 +133,7 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
   }
 
   ResetProgramState();
+  MarkShapes.On = options.MarkShapes;
   auto directives = std::make_unique<FileDirectives>(guard.Saved);
   InstalledBackend = std::make_unique<HeadlessBackend>(std::move(script), settings, directives.get());
   InstalledDirectives = std::move(directives);

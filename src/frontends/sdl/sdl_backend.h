@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontends/sdl/desktop_clock.h"
+#include "frontends/sdl/sdl_gamepad.h"
 #include "frontends/sdl/sdl_options.h"
 #include "frontends/sdl/sdl_sound.h"
 #include "frontends/sdl/sdl_window.h"
@@ -58,5 +59,6 @@ class SdlBackend final : public Backend {
   DesktopClock clock_;
   SdlWindow window_;
   SdlSound sound_;
+  SdlGamepad gamepad_;              // opened with the first wait, like the sound
   bool keypadTextPending_ = false;  // a keypad key was pressed; its NumLock digit may follow as text
 };

@@ -93,6 +93,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     }
     default:
+      gamepad_.Handle(event);
       break;
   }
 }
@@ -133,6 +134,7 @@ void SdlBackend::WaitForEvent(double seconds) {
   // time to open.
   window_.Finish();
   sound_.Open();
+  gamepad_.Open();
   if (seconds <= 0) return;
   if (!window_.IsOpen()) {
     // Without a window only a signal can arrive; it is picked up by the poll after the nap.
@@ -140,8 +142,9 @@ void SdlBackend::WaitForEvent(double seconds) {
     return;
   }
   SDL_Event event;
-  if (!window_.NativeWait()) {
-    // SDL would poll this driver every millisecond; naps of a few are as quick for a person and cheaper.
+  if (!window_.NativeWait() || gamepad_.Connected()) {
+    // SDL would poll this driver (or a pad) every millisecond; naps of a few are as quick for a person
+    // and cheaper.
     if (SDL_PollEvent(&event) != 0) {
       HandleEvent(event);
     } else {

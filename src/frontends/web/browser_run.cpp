@@ -1,6 +1,7 @@
 // The browser's run: one backend for the tab's whole life, the program run on it again and again.
 #include "frontends/web/browser_run.h"
 
+#include "board/mark_shapes.h"
 #include "frontends/web/web_backend.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
@@ -15,6 +16,8 @@ int RunInBrowser() {
   static WebBackend backend;
   SetBackend(&backend);
   SetNoticePlace(NoticePlace::Browser);
+  // The switch holds for the marks drawn from then on.
+  backend.OnMarkShapes([](bool on) { MarkShapes.On = on; });
   ResetProgramState();
   try {
     if (!backend.TakeFolder()) {

@@ -10,19 +10,31 @@
 
 // What an event of the page is, as korvel_next_event_js gives it.
 enum class PageEvent : int {
-  None = 0,     // no event waits
-  Key = 1,      // a key: its code, its key and five modifier flags
-  Press = 2,    // a pointer press: x and y in canvas pixels, its button, shift
-  Closing = 3,  // the page is being closed or reloaded
-  Repaint = 4,  // the canvas needs painting anew: a new size, or its pixels were lost
+  None = 0,          // no event waits
+  Key = 1,           // a key: its code, its key and five modifier flags
+  Press = 2,         // a pointer press: x and y in canvas pixels, its button, shift
+  Closing = 3,       // the page is being closed or reloaded
+  Repaint = 4,       // the canvas needs painting anew: a new size, or its pixels were lost
+  Save = 5,          // the scores are to be saved now (the page is hidden, or its files are downloaded);
+                     // korvel_saved_js answers it
+  MarkShapes = 6,    // the mark-shapes switch: on
+  PadButton = 7,     // a gamepad button: its number (PadButton)
+  PadDirection = 8,  // a gamepad direction: the row and column step
 };
 struct PageEventName {
   std::string_view Name;
   PageEvent Event;
 };
 inline constexpr PageEventName PageEvents[] = {
-    {"None", PageEvent::None},       {"Key", PageEvent::Key},         {"Press", PageEvent::Press},
-    {"Closing", PageEvent::Closing}, {"Repaint", PageEvent::Repaint},
+    {"None", PageEvent::None},
+    {"Key", PageEvent::Key},
+    {"Press", PageEvent::Press},
+    {"Closing", PageEvent::Closing},
+    {"Repaint", PageEvent::Repaint},
+    {"Save", PageEvent::Save},
+    {"MarkShapes", PageEvent::MarkShapes},
+    {"PadButton", PageEvent::PadButton},
+    {"PadDirection", PageEvent::PadDirection},
 };
 
 // The buttons of a press, numbered as PointerButton numbers them.

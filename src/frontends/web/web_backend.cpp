@@ -14,10 +14,13 @@
 #include "frontends/web/page_protocol.h"
 #include "frontends/web/web_keys.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "platform/end.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/notice.h"
 #include "platform/pointer.h"
+#include "platform/save_request.h"
 #include "platform/shown_picture.h"
 
 // clang-format off
@@ -39,8 +42,24 @@ EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySi
   } else if (event.kind === Event.Press) {
     [event.x, event.y, event.button, event.shift ? 1 : 0].forEach(
         (value, i) => { HEAP32[(numbers >> 2) + i] = value; });
+  } else if (event.kind === Event.Save) {
+    Module.korvel.page.saving = event.done;
+  } else if (event.kind === Event.MarkShapes) {
+    HEAP32[numbers >> 2] = event.on ? 1 : 0;
+  } else if (event.kind === Event.PadButton) {
+    HEAP32[numbers >> 2] = event.button;
+  } else if (event.kind === Event.PadDirection) {
+    HEAP32[numbers >> 2] = event.row;
+    HEAP32[(numbers >> 2) + 1] = event.column;
   }
   return event.kind;
+});
+
+// The outcome of the save asked for by the last Save event: 0 nothing to save, 1 saved, 2 not saved.
+EM_JS(void, korvel_saved_js, (int outcome), {
+  const done = Module.korvel.page.saving;
+  Module.korvel.page.saving = null;
+  if (done) done(['none', 'saved', 'failed'][outcome]);
 });
 
 EM_JS(void, korvel_canvas_size_js, (int* size), {
@@ -78,8 +97,8 @@ EM_JS(int, korvel_keep_file_js, (const char* path), {
   return Module.korvel.folder.keep(UTF8ToString(path)) ? 1 : 0;
 });
 
-EM_JS(void, korvel_restore_folder_js, (const char* folder), {
-  Module.korvel.folder.restore(UTF8ToString(folder));
+EM_JS(void, korvel_restore_folder_js, (const char* folder, const char* nameCharacters), {
+  Module.korvel.folder.restore(UTF8ToString(folder), UTF8ToString(nameCharacters));
 });
 
 EM_ASYNC_JS(int, korvel_take_folder_js, (double patienceSeconds), {
@@ -183,6 +202,16 @@ void WebBackend::TakeEvents() {
       closing_ = true;
     } else if (kind == PageEvent::Repaint) {
       repaint = true;
+    } else if (kind == PageEvent::Save) {
+      korvel_saved_js(static_cast<int>(RequestSave()));
+    } else if (kind == PageEvent::MarkShapes && markShapesChanged_ != nullptr) {
+      markShapesChanged_(numbers[0] != 0);
+    } else if (kind == PageEvent::PadButton && numbers[0] >= 0 &&
+               numbers[0] <= static_cast<int>(PadButton::Back)) {
+      QueueKey(KeyForPadButton(static_cast<PadButton>(numbers[0])));
+    } else if (kind == PageEvent::PadDirection && numbers[0] >= -1 && numbers[0] <= 1 && numbers[1] >= -1 &&
+               numbers[1] <= 1) {
+      QueueKey(KeyForPadDirection({numbers[0], numbers[1]}));
     }
   }
   if (repaint) {
@@ -238,6 +267,8 @@ void WebBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledN
 
 bool WebBackend::FileWritten(const std::string& path) { return korvel_keep_file_js(path.c_str()) != 0; }
 
+std::string WebBackend::FileSystemName(std::string_view name) { return Cp437ToUtf8(name); }
+
 bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSeconds) != 0; }
 
 void WebBackend::WaitForFolder() {
@@ -250,6 +281,11 @@ void WebBackend::WaitForFolder() {
 }
 
 void WebBackend::RestoreFolder() {
-  korvel_restore_folder_js(WebFolder);
+  // What the line entry takes: every character of the code page but the control codes and DEL.
+  std::string typeable;
+  for (int character = 0x20; character < 0x100; ++character) {
+    if (character != 0x7F) typeable += static_cast<char>(character);
+  }
+  korvel_restore_folder_js(WebFolder, Cp437ToUtf8(typeable).c_str());
   ::chdir(WebFolder);
 }
