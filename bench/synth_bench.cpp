@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/synth.h"
+#include "frontends/common/synth.h"
 
 namespace {
 

@@ -3,7 +3,7 @@ find_package(benchmark REQUIRED)
 
 foreach(bench maze_bench board_bench synth_bench score_bench)
   add_executable(${bench} bench/${bench}.cpp)
-  target_link_libraries(${bench} PRIVATE korvel_game benchmark::benchmark)
+  target_link_libraries(${bench} PRIVATE korvel_game korvel_frontend_common benchmark::benchmark)
 endforeach()
 
 # 100,000 mazes of every difficulty, each checked against what generation promises.

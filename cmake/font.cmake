@@ -12,7 +12,7 @@ endforeach()
 # A cross build (the browser's) brings a generator built for the build machine in KORVEL_FONTGEN.
 if(NOT KORVEL_FONTGEN)
   find_package(ZLIB REQUIRED)
-  add_executable(korvel-fontgen src/platform/fontgen/fontgen.cpp)
+  add_executable(korvel-fontgen tools/korvel-fontgen.cpp)
   target_link_libraries(korvel-fontgen PRIVATE ZLIB::ZLIB)
   set(KORVEL_FONTGEN korvel-fontgen)
 endif()

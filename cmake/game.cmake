@@ -4,6 +4,11 @@ file(GLOB KORVEL_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 add_library(korvel_platform STATIC ${KORVEL_PLATFORM_SOURCES} ${KORVEL_FONT_SOURCE})
 target_include_directories(korvel_platform PUBLIC src)
 
+# What the front ends share: the speaker's synthesiser and the picture's scaling to a window or canvas.
+file(GLOB KORVEL_FRONTEND_COMMON_SOURCES CONFIGURE_DEPENDS src/frontends/common/*.cpp)
+add_library(korvel_frontend_common STATIC ${KORVEL_FRONTEND_COMMON_SOURCES})
+target_link_libraries(korvel_frontend_common PUBLIC korvel_platform)
+
 # The version the program shows is the project's version above.
 configure_file(src/shared/version.h.in ${CMAKE_BINARY_DIR}/generated/shared/version.h @ONLY)
 

@@ -14,7 +14,7 @@ add_library(korvel_runner STATIC
   src/frontends/headless/script_parser.cpp
   src/frontends/headless/sound_output.cpp
   src/frontends/headless/state_json.cpp)
-target_link_libraries(korvel_runner PUBLIC korvel_game korvel_headless PNG::PNG nlohmann_json::nlohmann_json)
+target_link_libraries(korvel_runner PUBLIC korvel_game korvel_headless korvel_frontend_common PNG::PNG nlohmann_json::nlohmann_json)
 
 add_executable(korvel-headless tools/korvel-headless.cpp src/frontends/headless/headless_arguments.cpp)
 target_link_libraries(korvel-headless PRIVATE korvel_runner CLI11::CLI11)

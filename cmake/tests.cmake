@@ -27,6 +27,7 @@ endfunction()
 # The binaries follow the source: tests/frontends/sdl/ tests src/frontends/sdl/.
 korvel_tests(tests_platform platform platform)
 korvel_tests(tests_headless frontends/headless headless)
+korvel_tests(tests_frontends_common frontends/common platform)
 korvel_tests(tests_shared shared shared)
 korvel_tests(tests_maze maze maze)
 korvel_tests(tests_board board board)

@@ -66,7 +66,7 @@ endforeach()
 
 file(GLOB KORVEL_WEB_SOURCES CONFIGURE_DEPENDS src/frontends/web/*.cpp)
 add_executable(korvel ${KORVEL_WEB_SOURCES})
-target_link_libraries(korvel PRIVATE korvel_game)
+target_link_libraries(korvel PRIVATE korvel_game korvel_frontend_common)
 target_link_options(korvel PRIVATE ${KORVEL_PAGE_LINK_OPTIONS})
 add_dependencies(korvel korvel_protocol)
 set_target_properties(korvel PROPERTIES
@@ -78,7 +78,7 @@ set_target_properties(korvel PROPERTIES
 # The favicon is the game's icon, the stepped-on death cell, drawn by the game's own cell drawing.
 add_executable(korvel-favicon tools/korvel-favicon.cpp tools/icon_cell.cpp)
 target_include_directories(korvel-favicon PRIVATE tools)
-target_link_libraries(korvel-favicon PRIVATE korvel_game)
+target_link_libraries(korvel-favicon PRIVATE korvel_game korvel_frontend_common)
 target_link_options(korvel-favicon PRIVATE ${KORVEL_NODE_LINK_OPTIONS})
 set_target_properties(korvel-favicon PROPERTIES SUFFIX .js CXX_LINKER_LAUNCHER "${KORVEL_WEB_LINK_LAUNCHER}")
 add_custom_command(

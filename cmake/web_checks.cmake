@@ -7,7 +7,7 @@ set(KORVEL_WEB_BUILD_DIR ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "The browser b
 # The keys and the tune chunks need no browser: they are built here too and tested beside the desktop's.
 add_library(korvel_web_portable STATIC src/frontends/web/web_keys.cpp
                                        src/frontends/web/web_sound.cpp)
-target_link_libraries(korvel_web_portable PUBLIC korvel_platform)
+target_link_libraries(korvel_web_portable PUBLIC korvel_frontend_common)
 korvel_tests(tests_web frontends/web web LINK korvel_web_portable korvel_sdl)
 add_dependencies(tests_web korvel-protocol)
 target_compile_definitions(tests_web PRIVATE KORVEL_PROTOCOL="$<TARGET_FILE:korvel-protocol>")

@@ -6,7 +6,8 @@
 Reads every #include "..." of src/ and tools/ and fails (status 1) when
   - an include names no file of the tree (shared/version.h is made from src/shared/version.h.in);
   - a file includes one of a higher floor: platform, then shared, then maze/board/scores/screens,
-    then game, then the front ends (src/frontends/) and tools/; no front end includes another;
+    then game, then the front ends (src/frontends/) and tools/; no front end includes another, and
+    what they share (src/frontends/common/) includes none of them;
   - files include each other in a circle (a header and its .cpp count as one), or two folders of
     src/ lean on each other, however many files lie between;
   - an SDL header is included outside the SDL backend, its tests and the desktop benchmarks, an
@@ -113,7 +114,8 @@ def check_graph(top, faults):
             elif low > high:
                 faults.append(f'{path} ({FLOOR_NAMES[high]}) includes "{name}" ({FLOOR_NAMES[low]}), a higher floor')
             from_frontend, to_frontend = frontend_of(path), frontend_of(target)
-            if to_frontend is not None and from_frontend not in (None, to_frontend):
+            # What the front ends share (common/) any of them may include; it includes none of them.
+            if to_frontend not in (None, "common") and from_frontend not in (None, to_frontend):
                 faults.append(f'{path}: includes "{name}" of the {to_frontend} front end')
             if unit_of(path) != unit_of(target):
                 unit_edges.setdefault(unit_of(path), set()).add(unit_of(target))

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "board/board_layout.h"
+#include "frontends/common/display_scaling.h"
 #include "icon_cell.h"
-#include "platform/display_scaling.h"
 #include "platform/screen.h"
 
 int main() {

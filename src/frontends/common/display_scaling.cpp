@@ -1,6 +1,6 @@
 // The drawing rectangle and the picture scaler: whole-factor pixel copies keep every edge sharp, and
 // the linear step only ever blends the two pixels meeting at an edge.
-#include "platform/display_scaling.h"
+#include "frontends/common/display_scaling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The speaker's square wave, band-limited step by step, then filtered like the speaker it imitates.
-#include "platform/synth.h"
+#include "frontends/common/synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <functional>
 
+#include "frontends/common/synth.h"
 #include "platform/scheduled_note.h"
-#include "platform/synth.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/display_scaling.h"
+#include "frontends/common/display_scaling.h"
 #include "platform/screen.h"
 
 // Paints page 0 into the output as ScalePicture does, every output row of the sampled size. Most of a

@@ -6,9 +6,9 @@
 #include <mutex>
 #include <vector>
 
+#include "frontends/common/synth.h"
 #include "frontends/sdl/desktop_clock.h"
 #include "platform/scheduled_note.h"
-#include "platform/synth.h"
 
 class SdlSound {
  public:

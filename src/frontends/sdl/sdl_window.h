@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display_scaling.h"
+#include "frontends/common/display_scaling.h"
 #include "platform/shown_picture.h"
 
 class SdlWindow {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/common/display_scaling.h"
 #include "frontends/web/web_sound.h"
 #include "platform/backend.h"
-#include "platform/display_scaling.h"
 #include "platform/screen.h"
 
 // The folder the program runs in; the page keeps its files in the browser's storage.

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "frontends/common/synth.h"
 #include "platform/speaker.h"
-#include "platform/synth.h"
 
 // One tune's samples and where they go.
 struct SoundChunk {

@@ -1,5 +1,5 @@
 // The drawing rectangle, the first window size and the picture scaler, checked on output pixels.
-#include "platform/display_scaling.h"
+#include "frontends/common/display_scaling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The synthesiser: pitch, level, the filters, clean note edges and sample-exact timing.
-#include "platform/synth.h"
+#include "frontends/common/synth.h"
 
 #include <gtest/gtest.h>
 
