@@ -23,6 +23,12 @@ int main() {
                 static_cast<int>(entry.Button));
   }
   std::puts("}),");
+  std::fputs("  PadButton: Object.freeze({", stdout);
+  for (const PagePadButtonName& entry : PagePadButtons) {
+    std::printf("%.*s: %d, ", static_cast<int>(entry.Name.size()), entry.Name.data(),
+                static_cast<int>(entry.Button));
+  }
+  std::puts("}),");
   std::fputs("  KeptCodes: Object.freeze([", stdout);
   for (const PageKey& entry : PageKeys) {
     std::printf("'%.*s', ", static_cast<int>(entry.Code.size()), entry.Code.data());

@@ -5,8 +5,12 @@
 // nowhere, and a held direction repeats as a held key does.
 'use strict';
 Module.korvel.define('gamepad', ['protocol', 'page'], (protocol, page) => {
-  // The standard mapping's buttons, as the program numbers them: A, B, X, Y, the shoulders, Start, Back.
-  const Buttons = [0, 1, 2, 3, 4, 5, 9, 8];
+  // The program's pad buttons (page_protocol.h) and the standard mapping's index of each.
+  const StandardIndex = {A: 0, B: 1, X: 2, Y: 3, LeftShoulder: 4, RightShoulder: 5, Start: 9, Back: 8};
+  const Buttons = Object.keys(StandardIndex).map((name) => ({
+    button: protocol.PadButton[name],
+    index: StandardIndex[name],
+  }));
   const DpadUp = 12,
     DpadDown = 13,
     DpadLeft = 14,
@@ -72,9 +76,9 @@ Module.korvel.define('gamepad', ['protocol', 'page'], (protocol, page) => {
     const connected = pads();
     for (const pad of connected) {
       const before = wasPressed.get(pad.index) || [];
-      const now = Buttons.map((index) => isPressed(pad, index));
-      now.forEach((down, button) => {
-        if (down && !before[button]) page.push({kind: protocol.Event.PadButton, button});
+      const now = Buttons.map((entry) => isPressed(pad, entry.index));
+      now.forEach((down, i) => {
+        if (down && !before[i]) page.push({kind: protocol.Event.PadButton, button: Buttons[i].button});
       });
       wasPressed.set(pad.index, now);
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 
@@ -57,6 +58,22 @@ constexpr bool PageButtonFor(int number, PointerButton& button) {
   }
   return false;
 }
+
+// A gamepad's buttons, numbered as PadButton numbers them.
+struct PagePadButtonName {
+  std::string_view Name;
+  PadButton Button;
+};
+inline constexpr PagePadButtonName PagePadButtons[] = {
+    {"A", PadButton::A},
+    {"B", PadButton::B},
+    {"X", PadButton::X},
+    {"Y", PadButton::Y},
+    {"LeftShoulder", PadButton::LeftShoulder},
+    {"RightShoulder", PadButton::RightShoulder},
+    {"Start", PadButton::Start},
+    {"Back", PadButton::Back},
+};
 
 // The keys the game reads by their KeyboardEvent.code, with the extended key each stands for (0: it
 // means what its character or its own code says): the page keeps every one of them from the browser

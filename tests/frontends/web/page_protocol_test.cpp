@@ -109,6 +109,11 @@ TEST(PageProtocol, ProtocolJsNamesEveryValueOfTheTable) {
               std::string::npos)
         << entry.Name;
   }
+  for (const PagePadButtonName& entry : PagePadButtons) {
+    EXPECT_NE(script.find(std::string(entry.Name) + ": " + std::to_string(static_cast<int>(entry.Button))),
+              std::string::npos)
+        << entry.Name;
+  }
   for (const PageKey& entry : PageKeys) {
     EXPECT_NE(script.find("'" + std::string(entry.Code) + "'"), std::string::npos) << entry.Code;
   }
