@@ -65,8 +65,10 @@ add_custom_command(
 add_custom_command(
   OUTPUT ${KORVEL_PAGE_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/web/index.html -DICON=${CMAKE_BINARY_DIR}/favicon.svg
+          -DLOADING=${CMAKE_SOURCE_DIR}/web/loading.js -DWASM=${KORVEL_PAGE_DIR}/korvel.wasm
           -DOUT=${KORVEL_PAGE_DIR}/index.html -P ${CMAKE_SOURCE_DIR}/cmake/web/page.cmake
   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/favicon.svg ${CMAKE_SOURCE_DIR}/cmake/web/page.cmake
+          ${CMAKE_SOURCE_DIR}/web/loading.js korvel
   VERBATIM)
 add_custom_target(korvel_page ALL DEPENDS ${KORVEL_PAGE_DIR}/index.html korvel)
 # The page on a phone: touch, on-screen keys, typed text, and the page installable and offline.

@@ -16,6 +16,7 @@ Module.korvel.lock = {
       const timer = setTimeout(() => resolve(false), patienceSeconds * 1000);
       navigator.locks.request('korvel-folder', () => {
         lock.held = true;
+        if (Module.korvel.loading) Module.korvel.loading.update();  // Import and Download are this tab's now
         clearTimeout(timer);
         resolve(true);
         Module.korvel.page.nudge();

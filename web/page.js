@@ -60,7 +60,10 @@ Module.korvel.page = (() => {
       }
       context.putImageData(new ImageData(pixels, width, height), x, y, 0, fromRow, width, toRow - fromRow);
       page.lastFrameMs = performance.now();
-      if (page.firstFrameMs === null) page.firstFrameMs = page.lastFrameMs;
+      if (page.firstFrameMs === null) {
+        page.firstFrameMs = page.lastFrameMs;
+        if (Module.korvel.loading) Module.korvel.loading.update();  // the loading line goes
+      }
     },
     toggleFullScreen() {
       if (document.fullscreenElement) {
