@@ -116,7 +116,8 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     return RunUsageError;
   }
   settings.Graphics = !options.NoGraphics;
-  settings.BrowserNotice = options.Notice == "browser";
+  settings.BrowserNotice = options.Notice == "browser" || options.Notice == "touch";
+  settings.TouchNotice = options.Notice == "touch";
 
   std::error_code failure;
   DirectoryGuard guard{fs::current_path(failure)};

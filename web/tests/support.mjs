@@ -164,12 +164,13 @@ export function readPng(bytes) {
 
 const run = promisify(execFile);
 
-// Runs korvel-headless with the browser's title lines on a script, in the given folder (a fresh one
-// without); resolves when the program waits after the script or has ended.
-export async function runHeadless(script, {directory = null, options = []} = {}) {
+// Runs korvel-headless with the browser's title lines (a touch screen's with notice 'touch') on a
+// script, in the given folder (a fresh one without); resolves when the program waits after the script
+// or has ended.
+export async function runHeadless(script, {directory = null, options = [], notice = 'browser'} = {}) {
   const work = directory || await mkdtemp(join(tmpdir(), 'korvel-page-check-'));
   try {
-    await run(Headless, ['--notice', 'browser', '--dir', work, ...options, '--keys', script]).catch((failure) => {
+    await run(Headless, ['--notice', notice, '--dir', work, ...options, '--keys', script]).catch((failure) => {
       if (failure.code !== 3) throw failure;  // 3: the script ended while the game waited, as meant
     });
   } finally {
@@ -178,13 +179,13 @@ export async function runHeadless(script, {directory = null, options = []} = {})
 }
 
 // What korvel-headless shows after the keys of a script, as RGB bytes; atEnd: when the program has
-// ended after them.
-export async function headlessPicture(script, {directory = null, atEnd = false} = {}) {
+// ended after them; notice: as runHeadless's.
+export async function headlessPicture(script, {directory = null, atEnd = false, notice = 'browser'} = {}) {
   const work = await mkdtemp(join(tmpdir(), 'korvel-page-shot-'));
   try {
     const shot = join(work, 'shot.png');
-    if (atEnd) await runHeadless(script, {directory, options: ['--end-shot', shot]});
-    else await runHeadless(`${script} shot:${shot}`, {directory});
+    if (atEnd) await runHeadless(script, {directory, options: ['--end-shot', shot], notice});
+    else await runHeadless(`${script} shot:${shot}`, {directory, notice});
     return readPng(await readFile(shot)).rgb;
   } finally {
     await rm(work, {recursive: true, force: true});

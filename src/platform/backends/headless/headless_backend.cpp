@@ -78,6 +78,7 @@ void HeadlessBackend::TuneQueued(bool foreground, std::string_view text,
 }
 
 std::vector<std::string> HeadlessBackend::NoticeLines() {
+  if (Settings_.TouchNotice) return TouchNotice();
   return Settings_.BrowserNotice ? BrowserNotice() : DesktopNotice();
 }
 

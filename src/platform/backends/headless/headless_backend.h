@@ -55,6 +55,7 @@ struct HeadlessSettings {
   int Month = 1, Day = 1, Year = 2000;
   bool Graphics = true;        // false: the switch to the graphics mode fails
   bool BrowserNotice = false;  // the title page speaks of the browser's page, not of a window
+  bool TouchNotice = false;    // ... and of a finger on a touch screen, not of keys and a mouse
 };
 
 // One PlayMusic call as the speaker queued it.

@@ -86,6 +86,15 @@ EM_ASYNC_JS(int, korvel_take_folder_js, (double patienceSeconds), {
   return (await Module.korvel.lock.take(patienceSeconds)) ? 1 : 0;
 });
 
+// A touch screen is the page's pointer: the title page then tells how to play by touch.
+EM_JS(int, korvel_touch_screen_js, (), {
+  return matchMedia('(pointer: coarse)').matches ? 1 : 0;
+});
+
+EM_JS(void, korvel_tab_title_js, (const char* title), {
+  document.title = UTF8ToString(title);
+});
+
 EM_JS(int, korvel_folder_held_js, (), {
   return Module.korvel.lock.held ? 1 : 0;
 });
@@ -232,7 +241,11 @@ void WebBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledN
                  chunk.StartSeconds, chunk.FollowsOn ? 1 : 0);
 }
 
-std::vector<std::string> WebBackend::NoticeLines() { return BrowserNotice(); }
+std::vector<std::string> WebBackend::NoticeLines() {
+  return korvel_touch_screen_js() != 0 ? TouchNotice() : BrowserNotice();
+}
+
+void WebBackend::ShowTitle(std::string_view title) { korvel_tab_title_js(std::string(title).c_str()); }
 
 bool WebBackend::FileWritten(const std::string& path) { return korvel_keep_file_js(path.c_str()) != 0; }
 

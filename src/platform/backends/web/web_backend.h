@@ -29,6 +29,8 @@ class WebBackend final : public Backend {
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
   std::vector<std::string> NoticeLines() override;
+  // The tab's title follows the window's.
+  void ShowTitle(std::string_view title) override;
   bool FileWritten(const std::string& path) override;
 
   // Takes the game's folder for this tab; false while another tab of this browser holds it.
