@@ -94,7 +94,10 @@ Module.korvel.keypad = (() => {
         row.append(markSwitch);
         continue;
       }
-      const element = button(key.what, key.name, () => keypad.type(key.code, key.key));
+      const type = () => keypad.type(key.code, key.key);
+      // A digit ends the game in progress: the page asks first (confirm.js).
+      const act = group.digits ? () => Module.korvel.confirm.newGame(key.key, type) : type;
+      const element = button(key.what, key.name, act);
       element.setAttribute('aria-label', key.spoken || `${key.what} (${key.name})`);
       row.append(element);
     }

@@ -26,6 +26,7 @@ Module.korvel.page = (() => {
     firstFrameMs: null,  // performance.now() when the first picture was put on the canvas
     lastFrameMs: null,
     waitingForKey: false,  // the program waits for a key now (not for a tune to end)
+    gameInProgress: false,  // the program waits for a turn's key: a digit would end the game
 
     // Resolves at the next event or after the given time.
     wait(seconds, forKey) {

@@ -8,6 +8,7 @@
 #include "game/panel.h"
 #include "game/pointer_keys.h"
 #include "game/turn_outcome.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/end.h"
 #include "platform/folder_lock.h"
@@ -91,7 +92,10 @@ void ShowGraphicsError() {
 void PlayTurns() {
   for (;;) {
     ShowStatus();
-    switch (HandleKey(WaitKey(PointerKeysAtTurn))) {
+    TellGameInProgress(true);
+    const KeyString key = WaitKey(PointerKeysAtTurn);
+    TellGameInProgress(false);
+    switch (HandleKey(key)) {
       case NextTurn:
         break;
       case NewGame:

@@ -15,6 +15,8 @@ Backend& CurrentBackend() {
   return *ActiveBackend;
 }
 
+void TellGameInProgress(bool playing) { CurrentBackend().ShowGameInProgress(playing); }
+
 std::vector<std::string> PlatformNotice() { return CurrentBackend().NoticeLines(); }
 
 bool KeepWrittenFile(const std::string& path) {

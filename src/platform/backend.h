@@ -39,6 +39,9 @@ class Backend {
   virtual bool FileWritten(const std::string& path);
   // The title of the window (UTF-8), where the backend has one.
   virtual void ShowTitle(std::string_view title) { (void)title; }
+  // True while the game waits for a turn's key: a digit now would end the game in progress. The page
+  // asks its on-screen digits to confirm then; the window needs nothing.
+  virtual void ShowGameInProgress(bool playing) { (void)playing; }
 };
 
 // The backend in use; set by the entry point before RunProgram.
@@ -46,5 +49,7 @@ void SetBackend(Backend* backend);
 Backend& CurrentBackend();
 // FileWritten of the backend in use; true without one (tests of the files alone).
 bool KeepWrittenFile(const std::string& path);
+// ShowGameInProgress of the backend in use.
+void TellGameInProgress(bool playing);
 // The title page's platform lines: NoticeLines of the backend in use.
 std::vector<std::string> PlatformNotice();

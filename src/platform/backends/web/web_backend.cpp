@@ -95,6 +95,10 @@ EM_JS(void, korvel_tab_title_js, (const char* title), {
   document.title = UTF8ToString(title);
 });
 
+EM_JS(void, korvel_game_in_progress_js, (int playing), {
+  Module.korvel.page.gameInProgress = playing !== 0;
+});
+
 EM_JS(int, korvel_folder_held_js, (), {
   return Module.korvel.lock.held ? 1 : 0;
 });
@@ -243,6 +247,12 @@ void WebBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledN
 
 std::vector<std::string> WebBackend::NoticeLines() {
   return korvel_touch_screen_js() != 0 ? TouchNotice() : BrowserNotice();
+}
+
+void WebBackend::ShowGameInProgress(bool playing) {
+  if (playing == gameInProgress_) return;
+  gameInProgress_ = playing;
+  korvel_game_in_progress_js(playing ? 1 : 0);
 }
 
 void WebBackend::ShowTitle(std::string_view title) { korvel_tab_title_js(std::string(title).c_str()); }

@@ -31,6 +31,8 @@ class WebBackend final : public Backend {
   std::vector<std::string> NoticeLines() override;
   // The tab's title follows the window's.
   void ShowTitle(std::string_view title) override;
+  // The page hears whether a digit now ends a game, to ask before its on-screen digit keys do.
+  void ShowGameInProgress(bool playing) override;
   bool FileWritten(const std::string& path) override;
 
   // Takes the game's folder for this tab; false while another tab of this browser holds it.
@@ -58,5 +60,6 @@ class WebBackend final : public Backend {
   std::uint8_t shown_[ScreenHeight][ScreenWidth]{};
   bool framePending_ = true;  // the whole picture must be painted: a new mode, size or lost canvas
   bool closing_ = false;
+  bool gameInProgress_ = false;
   WebSpeaker speaker_;
 };
