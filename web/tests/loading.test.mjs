@@ -3,7 +3,9 @@
 // that waits for the first without offering the score files.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {readdir, readFile} from 'node:fs/promises';
 import {join} from 'node:path';
+import {brotliCompressSync} from 'node:zlib';
 
 import {openBrowser, openGame, PageDir, waitForFrame} from './support.mjs';
 
@@ -90,5 +92,19 @@ test('a second tab waiting for the first offers no Import or Download until it p
   await second.waitForFunction(() => !document.getElementById('import').disabled);
   await waitForFrame(second);
   assert.deepEqual(await controlStates(second), [0, 1, 2].map(() => ({disabled: false, title: ''})));
+  await context.close();
+});
+
+test('a first visit fetches each file of the page once, compressed, the worker\'s copies included', async () => {
+  let compressed = 0;
+  for (const entry of await readdir(PageDir, {recursive: true, withFileTypes: true})) {
+    if (entry.isFile()) compressed += brotliCompressSync(await readFile(join(entry.path, entry.name))).length;
+  }
+  const before = session.sent();
+  const {context, page} = await openGame(session);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const sent = session.sent() - before;
+  // Everything once, compressed (a second korvel.wasm alone would be some 100 kB more).
+  assert.ok(sent <= compressed * 1.05, `${sent} bytes sent for ${compressed} bytes of compressed files`);
   await context.close();
 });

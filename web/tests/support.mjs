@@ -41,6 +41,7 @@ export async function openBrowser() {
   });
   return {
     url: server.url,
+    sent: server.sent,  // the bytes of the bodies the server has sent
     browser,
     async close() {
       await browser.close();
@@ -64,7 +65,7 @@ export async function openGame(session, {context = null, viewport = {width: 1280
 
 // Waits until the program has put a picture on the canvas and is waiting again.
 export async function waitForFrame(page) {
-  await page.waitForFunction(() => Module.korvel && Module.korvel.page.firstFrameMs !== null);
+  await page.waitForFunction(() => Module.korvel && Module.korvel.page && Module.korvel.page.firstFrameMs !== null);
   await settle(page);
 }
 
