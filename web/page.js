@@ -27,6 +27,7 @@ Module.korvel.page = (() => {
     lastFrameMs: null,
     waitingForKey: false,  // the program waits for a key now (not for a tune to end)
     gameInProgress: false,  // the program waits for a turn's key: a digit would end the game
+    cursor: {row: 0, column: 0},  // the cursor's cell at the last turn
 
     // Resolves at the next event or after the given time.
     wait(seconds, forKey) {

@@ -2,7 +2,7 @@
 # text beside the page's own; the phone's layout; and what makes the page installable and playable
 # offline: a manifest with the game's icon, and a service worker that keeps the page's files, its cache
 # named after the build.
-set(KORVEL_PHONE_SCRIPTS touch.js keypad.js typing.js install.js confirm.js)
+set(KORVEL_PHONE_SCRIPTS touch.js keypad.js typing.js install.js confirm.js zoom.js)
 foreach(script ${KORVEL_PHONE_SCRIPTS})
   target_link_options(korvel PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/${script}")
   set_property(TARGET korvel APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/${script})

@@ -92,7 +92,7 @@ void ShowGraphicsError() {
 void PlayTurns() {
   for (;;) {
     ShowStatus();
-    TellGameInProgress(true);
+    TellGameInProgress(true, GameState.CursorRow, GameState.CursorColumn);
     const KeyString key = WaitKey(PointerKeysAtTurn);
     TellGameInProgress(false);
     switch (HandleKey(key)) {

@@ -15,7 +15,9 @@ Backend& CurrentBackend() {
   return *ActiveBackend;
 }
 
-void TellGameInProgress(bool playing) { CurrentBackend().ShowGameInProgress(playing); }
+void TellGameInProgress(bool playing, int cursorRow, int cursorColumn) {
+  CurrentBackend().ShowGameInProgress(playing, cursorRow, cursorColumn);
+}
 
 std::vector<std::string> PlatformNotice() { return CurrentBackend().NoticeLines(); }
 

@@ -39,9 +39,14 @@ class Backend {
   virtual bool FileWritten(const std::string& path);
   // The title of the window (UTF-8), where the backend has one.
   virtual void ShowTitle(std::string_view title) { (void)title; }
-  // True while the game waits for a turn's key: a digit now would end the game in progress. The page
-  // asks its on-screen digits to confirm then; the window needs nothing.
-  virtual void ShowGameInProgress(bool playing) { (void)playing; }
+  // True while the game waits for a turn's key (the cursor on the given cell): a digit now would end
+  // the game in progress. The page asks its on-screen digits to confirm then and keeps the cursor in
+  // its zoom's view; the window needs nothing.
+  virtual void ShowGameInProgress(bool playing, int cursorRow, int cursorColumn) {
+    (void)playing;
+    (void)cursorRow;
+    (void)cursorColumn;
+  }
 };
 
 // The backend in use; set by the entry point before RunProgram.
@@ -50,6 +55,6 @@ Backend& CurrentBackend();
 // FileWritten of the backend in use; true without one (tests of the files alone).
 bool KeepWrittenFile(const std::string& path);
 // ShowGameInProgress of the backend in use.
-void TellGameInProgress(bool playing);
+void TellGameInProgress(bool playing, int cursorRow = 0, int cursorColumn = 0);
 // The title page's platform lines: NoticeLines of the backend in use.
 std::vector<std::string> PlatformNotice();

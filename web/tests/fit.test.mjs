@@ -37,7 +37,7 @@ function measure(page) {
     };
     const line = document.getElementById('line');
     const style = getComputedStyle(line);
-    const shownWords = [...line.querySelectorAll('.mouse-words, .touch-words')]
+    const shownWords = [...line.querySelectorAll('.mouse-words, .touch-words, .upright-words')]
         .filter((span) => getComputedStyle(span).display !== 'none').map((span) => span.textContent.trim());
     return {controls: [...line.querySelectorAll('button')].map(boxOf),
             status: boxOf(document.getElementById('status')), canvas: boxOf(document.getElementById('screen')),
@@ -79,7 +79,7 @@ for (const screen of Screens) {
       assert.ok(contrastOnBlack(colour) >= 4.5, `${colour} on black is ${contrastOnBlack(colour).toFixed(2)} : 1`);
     }
     if (screen.touch) {
-      assert.match(shown.words, /^Tap a square to move there, tap the cursor's square to step$/);
+      assert.match(shown.words, /^Tap a square to move there, tap the cursor's square to step ; Zoom for larger squares, or turn the phone sideways$/);
     } else {
       assert.match(shown.words, /^Keys as on the PC: .* or the mouse \(Alt\+Enter\)$/);
     }

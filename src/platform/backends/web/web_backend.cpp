@@ -95,8 +95,11 @@ EM_JS(void, korvel_tab_title_js, (const char* title), {
   document.title = UTF8ToString(title);
 });
 
-EM_JS(void, korvel_game_in_progress_js, (int playing), {
+// At a turn also the cursor's cell, which the page's zoom keeps in view.
+EM_JS(void, korvel_game_in_progress_js, (int playing, int row, int column), {
   Module.korvel.page.gameInProgress = playing !== 0;
+  if (playing !== 0) Module.korvel.page.cursor = {row, column};
+  if (Module.korvel.zoom) Module.korvel.zoom.update();
 });
 
 EM_JS(int, korvel_folder_held_js, (), {
@@ -249,10 +252,10 @@ std::vector<std::string> WebBackend::NoticeLines() {
   return korvel_touch_screen_js() != 0 ? TouchNotice() : BrowserNotice();
 }
 
-void WebBackend::ShowGameInProgress(bool playing) {
-  if (playing == gameInProgress_) return;
+void WebBackend::ShowGameInProgress(bool playing, int cursorRow, int cursorColumn) {
+  if (playing == gameInProgress_ && !playing) return;
   gameInProgress_ = playing;
-  korvel_game_in_progress_js(playing ? 1 : 0);
+  korvel_game_in_progress_js(playing ? 1 : 0, cursorRow, cursorColumn);
 }
 
 void WebBackend::ShowTitle(std::string_view title) { korvel_tab_title_js(std::string(title).c_str()); }

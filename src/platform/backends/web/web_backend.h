@@ -31,8 +31,9 @@ class WebBackend final : public Backend {
   std::vector<std::string> NoticeLines() override;
   // The tab's title follows the window's.
   void ShowTitle(std::string_view title) override;
-  // The page hears whether a digit now ends a game, to ask before its on-screen digit keys do.
-  void ShowGameInProgress(bool playing) override;
+  // The page hears whether a digit now ends a game, to ask before its on-screen digit keys do, and
+  // where the cursor is, for its zoom.
+  void ShowGameInProgress(bool playing, int cursorRow, int cursorColumn) override;
   bool FileWritten(const std::string& path) override;
 
   // Takes the game's folder for this tab; false while another tab of this browser holds it.
