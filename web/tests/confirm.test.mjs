@@ -3,19 +3,13 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {canvasPicture, differences, headlessPicture, openBrowser, settle} from './support.mjs';
-import {key, openPhone, tapKeys} from './phone_support.mjs';
+import {openBrowser, settle} from './support.mjs';
+import {key, openPhone, sameAs, tapKeys, TitleTaps as Title} from './phone_support.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
 
-const Title = ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)'];
-
-async function sameAs(page, script, what) {
-  const {count} = differences(await canvasPicture(page), await headlessPicture(script));
-  assert.equal(count, 0, `${what}: ${count} pixels differ`);
-}
 // The question's box and its answers: whole on the screen, the answers keys a finger can hit.
 function question(page) {
   return page.evaluate(() => {

@@ -4,19 +4,13 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {canvasPicture, canvasPoint, differences, headlessPicture, openBrowser, openGame} from './support.mjs';
-import {cell, openPhone, tap, tapKeys} from './phone_support.mjs';
+import {canvasPoint, openBrowser, openGame} from './support.mjs';
+import {cell, openPhone, sameAs, tap, tapKeys, TitleTaps as Title} from './phone_support.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
 
-const Title = ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)'];
-
-async function sameAs(page, script, what) {
-  const {count} = differences(await canvasPicture(page), await headlessPicture(script));
-  assert.equal(count, 0, `${what}: ${count} pixels differ`);
-}
 // A cell's size in CSS pixels as the finger meets it, and whether its centre lies in the canvas's own
 // box (the part of the page the picture holds).
 async function cellOnScreen(page, row, column) {
