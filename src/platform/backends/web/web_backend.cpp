@@ -78,6 +78,21 @@ EM_JS(int, korvel_keep_file_js, (const char* path), {
   return Module.korvel.folder.keep(UTF8ToString(path)) ? 1 : 0;
 });
 
+// A file the browser's storage refused: the line under the picture says why and what to do.
+EM_JS(void, korvel_save_refused_js, (const char* path), {
+  const name = UTF8ToString(path).split("/").pop();
+  let kept = true;
+  try {
+    kept = window.localStorage !== null;
+  } catch (error) {
+    kept = false;
+  }
+  Module.korvel.controls.say(name + (kept ? " was not saved: the browser\u2019s storage for this site is full \u2014 " +
+                                                "Download your score files, then clear some space."
+                                          : " was not saved: this browser keeps no files for this site \u2014 " +
+                                                "allow the site to store data, then save again."));
+});
+
 EM_JS(void, korvel_restore_folder_js, (const char* folder), {
   Module.korvel.folder.restore(UTF8ToString(folder));
 });
@@ -260,7 +275,11 @@ void WebBackend::ShowGameInProgress(bool playing, int cursorRow, int cursorColum
 
 void WebBackend::ShowTitle(std::string_view title) { korvel_tab_title_js(std::string(title).c_str()); }
 
-bool WebBackend::FileWritten(const std::string& path) { return korvel_keep_file_js(path.c_str()) != 0; }
+bool WebBackend::FileWritten(const std::string& path) {
+  if (korvel_keep_file_js(path.c_str()) != 0) return true;
+  korvel_save_refused_js(path.c_str());
+  return false;
+}
 
 bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSeconds) != 0; }
 
