@@ -26,19 +26,21 @@ Module.korvel.loading = (() => {
                                      : `Loading the game: ${kB(bytes)} kB`;
   }
 
-  // The wasm, counted as it arrives and compiled as it arrives.
+  // The wasm, compiled as it arrives and counted on a copy of its stream (the response itself goes to
+  // the compiler, which can then keep the compiled code with the cached file for the next visit).
   function fetchProgram() {
     return fetch('korvel.wasm').then((response) => {
       if (!response.ok) throw new Error(`the server answered ${response.status} for korvel.wasm`);
+      const reader = response.clone().body.getReader();
       let bytes = 0;
-      const counted = response.body.pipeThrough(new TransformStream({
-        transform(chunk, controller) {
-          bytes += chunk.byteLength;
-          progress(bytes);
-          controller.enqueue(chunk);
-        },
-      }));
-      return WebAssembly.compileStreaming(new Response(counted, {headers: {'Content-Type': 'application/wasm'}}));
+      const count = () => reader.read().then((part) => {
+        if (part.done) return;
+        bytes += part.value.byteLength;
+        progress(bytes);
+        count();
+      }, () => {});
+      count();
+      return WebAssembly.compileStreaming(response);
     }, () => {
       throw new Error('the network failed');
     });
