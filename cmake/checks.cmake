@@ -16,6 +16,9 @@ set_tests_properties(random_play_short PROPERTIES LABELS play TIMEOUT 600)
 # A probe program that the desktop checks drive under the virtual display.
 add_executable(korvel-desktop-probe tests/platform/backends/sdl/probe/desktop_probe.cpp)
 target_link_libraries(korvel-desktop-probe PRIVATE korvel_game korvel_sdl)
+# The whole game with a virtual gamepad, for the gamepad checks.
+add_executable(korvel-pad-probe tests/platform/backends/sdl/probe/pad_probe.cpp)
+target_link_libraries(korvel-pad-probe PRIVATE korvel_runner korvel_sdl)
 
 # The close button of a window manager, which Xvfb has none of: a sender of WM_DELETE_WINDOW
 # (xdotool can only destroy a window or kill its client).
@@ -49,6 +52,12 @@ if(TARGET korvel-x11-close)
   set_tests_properties(desktop_player PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop
                        TIMEOUT 240)
 endif()
+
+# The gamepad: a virtual one against the keys its buttons stand for, plugged in and out while the game runs.
+add_test(NAME desktop_gamepad
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/platform/backends/sdl/gamepad_check.sh $<TARGET_FILE:korvel-pad-probe>
+          $<TARGET_FILE:korvel>)
+set_tests_properties(desktop_gamepad PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop TIMEOUT 180)
 
 # The window options of the real game.
 add_test(NAME command_line_window

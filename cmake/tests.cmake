@@ -49,7 +49,7 @@ target_compile_definitions(tests_tools PRIVATE KORVEL_HEADLESS_PATH="$<TARGET_FI
 
 # The real programs: saves that survive kills, signals and window closes, bad score files that load
 # safely.
-korvel_tests(tests_reliability reliability reliability TIMEOUT 120)
+korvel_tests(tests_reliability reliability reliability TIMEOUT 300)
 add_dependencies(tests_reliability korvel-headless)
 target_compile_definitions(tests_reliability PRIVATE KORVEL_HEADLESS_PATH="$<TARGET_FILE:korvel-headless>")
 

@@ -33,7 +33,7 @@ add_dependencies(korvel_platform korvel_host)
 
 # ---- the page --------------------------------------------------------------------------------------
 set(KORVEL_PAGE_DIR ${CMAKE_BINARY_DIR}/web)
-set(KORVEL_PAGE_SCRIPTS page.js folder.js lock.js sound.js controls.js)
+set(KORVEL_PAGE_SCRIPTS page.js folder.js lock.js sound.js controls.js mark_shapes.js gamepad.js)
 set(KORVEL_PAGE_LINK_OPTIONS -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH -sSUPPORT_LONGJMP=0 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[])
 foreach(script ${KORVEL_PAGE_SCRIPTS})

@@ -1,9 +1,11 @@
-// The desktop game: the command line, then the program on the SDL backend.
+// The desktop game: the command line and the kept settings, then the program on the SDL backend.
 #include <cstdio>
 
+#include "board/mark_shapes.h"
 #include "game/main_loop.h"
 #include "platform/backends/sdl/command_line.h"
 #include "platform/backends/sdl/desktop_run.h"
+#include "platform/backends/sdl/desktop_settings.h"
 #include "platform/data_home.h"
 #include "shared/version.h"
 
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
     return choice.ExitStatus;
   }
   if (choice.SoundOff) StartupSettings.SoundOn = 0;
+  std::string warning;
+  MarkShapes.On = MarkShapesForThisRun(choice.MarkShapes, warning);
+  if (!warning.empty()) std::fprintf(stderr, "korvel: %s\n", warning.c_str());
   if (choice.DataHome) std::fputs(DataHomeLines(EnterDataHome()).c_str(), stderr);
   return RunOnDesktop(choice.Options, [] { RunProgram(); });
 }

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "board/mark_shapes.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
 #include "platform/backends/web/web_backend.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
+#include "platform/save_request.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -48,6 +50,8 @@ int main() {
   ::umask(022);
   static WebBackend backend;
   SetBackend(&backend);
+  // The switch holds for the marks drawn from then on.
+  backend.OnMarkShapes([](bool on) { MarkShapes.On = on; });
   ResetProgramState();
   try {
     if (!backend.TakeFolder()) {
@@ -63,6 +67,7 @@ int main() {
     const std::string failure = RunOnce();
     // What the program had to save it has saved; closing the page now leaves nothing behind.
     SetCloseHandler(nullptr);
+    SetSaveHandler(nullptr);
     if (backend.Closing()) return 0;
     if (!failure.empty()) {
       // Said on the canvas rather than left as a frozen picture.

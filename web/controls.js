@@ -38,11 +38,14 @@ Module.korvel.controls = (() => {
     backToGame();
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const refused = Module.korvel.folder.put(file.name, bytes);
+    // An import never replaces a file of the folder: the score file in use least of all.
+    const {name, refused} = Module.korvel.folder.put(file.name, bytes);
+    const given = Module.korvel.folder.baseName(file.name);
     if (refused) {
-      say(file.name + ' was not imported: ' + refused + '.');
+      say(given + ' was not imported: ' + refused + '.');
     } else {
-      say(file.name + ' is in the game\'s folder: name it at F8 or F9 on the score screen (F4).');
+      const as = name === given ? '' : ' as ' + name;
+      say(given + ' is in the game\'s folder' + as + ': name it at F8 or F9 on the score screen (F4).');
     }
   });
 
@@ -56,7 +59,11 @@ Module.korvel.controls = (() => {
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
-  document.getElementById('download').addEventListener('click', () => {
+  document.getElementById('download').addEventListener('click', async () => {
+    // The files as they are once this run's games are in them.
+    if (await Module.korvel.page.save() === 'failed') {
+      say('The scores were not saved first: ' + (Module.korvel.folder.refusal || 'the browser refused them') + '.');
+    }
     const names = Module.korvel.folder.names();
     if (names.length === 0) {
       say('No score files yet: they are written when the game saves.');

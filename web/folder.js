@@ -8,6 +8,12 @@ Module.korvel = Module.korvel || {};
 Module.korvel.folder = (() => {
   const Prefix = 'korvel:';  // storage items are named Prefix + the file's full path
   let folderPath = '/korvel';
+  let nameCharacters = null;  // what a name typed in the game can hold, from the program at the start
+  // The program's lock beside the score file, and never a score file: not imported, not offered.
+  const LockName = 'KORVEL.SCO.LOCK';
+  // F8 and F9 take a name from column 61 to the end of the row; a name with a comma is typed in quotes.
+  const LongestTypedName = 20;
+  const LargestFile = 1024 * 1024;
 
   // localStorage holds text: each byte is one character 0-255.
   function toText(bytes) {
@@ -36,17 +42,50 @@ Module.korvel.folder = (() => {
     FS.mkdirTree(PATH.dirname(path));
     FS.writeFile(path, bytes);
   }
+  function isLock(name) {
+    return name.toUpperCase() === LockName;
+  }
+  // Why the browser would not store an item.
+  function refusal(error) {
+    if (error && (error.name === 'QuotaExceededError' || error.code === 22)) {
+      return 'the browser\'s storage is full: download your files, then clear this site\'s data in the ' +
+             'browser and import the ones to keep';
+    }
+    return 'the browser refused to store it';
+  }
+  // The name the game would write for a file of this name, with suffix put before the extension: the
+  // characters a name typed in the game can hold (no double quote: a quoted name ends there), no
+  // blank at either end, not starting with a dot (the program's temporaries do), no longer than the
+  // F8 and F9 entries take, the extension kept where the base name is shortened.
+  function gameName(name, suffix) {
+    const text = [...name].filter((character) => nameCharacters.has(character) && character !== '"').join('').trim();
+    const dot = text.lastIndexOf('.');
+    let base = (dot >= 0 ? text.slice(0, dot) : text).replace(/^[. ]+/, '');
+    let extension = dot >= 0 ? text.slice(dot) : '';
+    if (base === '') base = 'IMPORT';
+    const room = (text.includes(',') ? LongestTypedName - 2 : LongestTypedName) - suffix.length;
+    if (extension.length > room - 1) extension = extension.slice(0, room - 1);
+    base = base.slice(0, room - extension.length);
+    if (extension === '') base = base.trimEnd();
+    return base + suffix + extension;
+  }
+  function taken(name, store) {
+    const path = folderPath + '/' + name;
+    return store.getItem(Prefix + path) !== null || FS.analyzePath(path).exists;
+  }
 
   const folder = {
-    // Fills the folder from the browser's storage.
-    restore(path) {
+    refusal: null,  // why the browser refused the last file it did not keep
+    // Fills the folder from the browser's storage; characters: those a name typed in the game can hold.
+    restore(path, characters) {
       folderPath = path;
+      nameCharacters = new Set(characters);
       FS.mkdirTree(path);
       const store = storage();
       if (!store) return;
       for (let i = 0; i < store.length; ++i) {
         const key = store.key(i);
-        if (!key || !key.startsWith(Prefix)) continue;
+        if (!key || !key.startsWith(Prefix) || isLock(PATH.basename(key))) continue;
         try {
           writeFile(key.slice(Prefix.length), toBytes(store.getItem(key)));
         } catch (error) {
@@ -59,12 +98,13 @@ Module.korvel.folder = (() => {
       const file = fullPath(path);
       const store = storage();
       let kept = false;
+      folder.refusal = store ? null : 'the browser keeps no storage for this page';
       if (store) {
         try {
           store.setItem(Prefix + file, toText(FS.readFile(file)));
           kept = true;
         } catch (error) {
-          kept = false;
+          folder.refusal = refusal(error);
         }
       }
       if (!kept) {
@@ -87,6 +127,7 @@ Module.korvel.folder = (() => {
         const prefix = Prefix + folderPath + '/';
         if (!key || !key.startsWith(prefix) || key.slice(prefix.length).includes('/')) continue;
         const name = key.slice(prefix.length);
+        if (isLock(name) || name.startsWith('.')) continue;
         try {
           if (FS.isFile(FS.stat(folderPath + '/' + name).mode)) names.push(name);
         } catch (error) {
@@ -97,20 +138,28 @@ Module.korvel.folder = (() => {
     read(name) {
       return FS.readFile(folderPath + '/' + name);
     },
-    // Puts a file from the computer into the folder under its own name; the reason when it cannot.
+    // The name of a file given with folders (as some browsers give it): its last part.
+    baseName(name) {
+      return name.replace(/^.*[\\/]/, '');
+    },
+    // Puts a file from the computer into the folder under a name of its own, beside every file there:
+    // {name} as stored, or {refused} saying why not.
     put(name, bytes) {
-      const base = name.replace(/^.*[\\/]/, '');
-      if (base === '' || base.startsWith('.')) return 'a file needs a name that does not start with a dot';
-      const file = folderPath + '/' + base;
+      if (!nameCharacters) return {refused: 'the game has not started in this tab yet'};
       const store = storage();
+      if (!store) return {refused: 'the browser keeps no storage for this page'};
+      if (bytes.length > LargestFile) return {refused: 'it is larger than the 1 MB a score file can be'};
+      const wanted = folder.baseName(name);
+      if (isLock(gameName(wanted, ''))) return {refused: 'KORVEL.SCO.lock is the game\'s lock, not a score file'};
+      let stored = gameName(wanted, '');
+      for (let number = 1; taken(stored, store); ++number) stored = gameName(wanted, String(number));
       try {
-        if (!store) throw new Error('no storage');
-        store.setItem(Prefix + file, toText(bytes));
+        store.setItem(Prefix + folderPath + '/' + stored, toText(bytes));
       } catch (error) {
-        return 'the browser refused to store it';
+        return {refused: refusal(error)};
       }
-      writeFile(file, bytes);
-      return null;
+      writeFile(folderPath + '/' + stored, bytes);
+      return {name: stored};
     },
   };
   return folder;

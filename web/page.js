@@ -52,6 +52,18 @@ Module.korvel.page = (() => {
       page.events.push(event);
       page.nudge();
     },
+    saving: null,  // the answer to the save request the program is handling
+    // Asks the program to save the scores now, between two of its steps; resolves with 'saved',
+    // 'failed' or 'none' (nothing to save yet or any more, or no program to answer within the patience).
+    save(patienceMs = 2000) {
+      return new Promise((resolve) => {
+        const timer = setTimeout(() => resolve('none'), patienceMs);
+        page.push({kind: 5, done(outcome) {
+          clearTimeout(timer);
+          resolve(outcome);
+        }});
+      });
+    },
     // Puts rows fromRow up to toRow of the picture on the canvas; the program draws the whole picture
     // whenever the canvas has a new size.
     show(pixels, x, y, width, height, fromRow, toRow, canvasWidth, canvasHeight) {
@@ -165,6 +177,12 @@ Module.korvel.page = (() => {
 
   // Closing or reloading the tab is closing the window: the game saves, then the page may go.
   addEventListener('pagehide', () => page.push({kind: 3}));
+  // A hidden tab may be discarded (phones do) or its renderer may crash without a pagehide: the scores
+  // are saved as the tab goes out of sight. The program answers within this event's task: the wait it
+  // is in ends at once, and the save is done before the browser moves on.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') page.save();
+  });
   // A page brought back from the back/forward cache has ended its run: it starts afresh.
   addEventListener('pageshow', (event) => {
     if (event.persisted) location.reload();

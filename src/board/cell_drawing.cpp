@@ -4,6 +4,7 @@
 
 #include "board/board_layout.h"
 #include "board/glyphs.h"
+#include "board/mark_shapes.h"
 #include "maze/maze_model.h"
 #include "platform/draw.h"
 #include "shared/game_state.h"
@@ -43,12 +44,14 @@ void DrawDeathCellRevealed(std::int16_t layer, std::int16_t row, std::int16_t co
     case MarkedLife:
       FillCell(row, column, StateColors[MarkedLife]);
       OutlineCell(row, column, BackgroundColor);
+      DrawMarkShape(MarkedLife, row, column);
       SkullGlyph(row, column, BackgroundColor);
       AddToScore(GameState.Difficulty - 7);
       break;
     case MarkedDeath: {
       FillCell(row, column, StateColors[MarkedDeath]);
       OutlineCell(row, column, BackgroundColor);
+      DrawMarkShape(MarkedDeath, row, column);
       SkullGlyph(row, column, BackgroundColor);
       const int enclosure = BlockEnclosureCount(layer, row, column);
       AddToScore((GameState.Difficulty + 1) * enclosure / 2);
@@ -71,11 +74,15 @@ void DrawCell(std::int16_t layer, std::int16_t row, std::int16_t column) {
       if (Maze.CellItem[layer][row][column] == EnclosedDeathShown) DrawEnclosedDeath(row, column);
       break;
     case Open:
+      OutlineCell(row, column, BackgroundColor);
+      break;
     case MarkedLife:
       OutlineCell(row, column, BackgroundColor);
+      DrawMarkShape(state, row, column);
       break;
     case MarkedDeath:
       OutlineCell(row, column, BackgroundColor);
+      DrawMarkShape(state, row, column);
       SpreadEnclosed(layer, row, column);
       break;
     case Visited: {
@@ -104,6 +111,7 @@ void DrawCellRevealed(std::int16_t layer, std::int16_t row, std::int16_t column)
     FillCell(row, column, StateColors[state]);
   }
   OutlineCell(row, column, BackgroundColor);
+  DrawMarkShape(state, row, column);
   if (state != Visited && Maze.CellItem[layer][row][column] == ExtraLife) {
     FillBox(CellX(column) + 10, CellY(row) + 6, CellX(column) + 23, CellY(row) + 18, ExtraLifeBoxColor);
   }

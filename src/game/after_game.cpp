@@ -11,6 +11,7 @@
 #include "game/panel.h"
 #include "game/pointer_keys.h"
 #include "platform/end.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
@@ -49,6 +50,9 @@ void ShowOtherLayer(std::int16_t step) {
 
 void AfterGame() {
   RecordGame();
+  // A won or lost game has changed the table: it reaches the disk now, so that a crash or a killed
+  // process loses no game already played. An abandoned game changed nothing.
+  if (GameState.GameEnded) ReportSave(SaveScores(), true);
   if (GameState.DeepestLayer != 0) {
     SetTextColor(15);
     LocateCursor(23, PanelColumn);
@@ -60,7 +64,7 @@ void AfterGame() {
   // The dirge of a lost game is heard to its end; keys typed meanwhile stay queued.
   if (GameState.Lives == 0) WaitForQuietSpeaker();
   for (;;) {
-    const KeyString key = WaitKey(PointerKeysAtPlayAgain);
+    const KeyString key = WaitForYesOrNo(PointerKeysAtPlayAgain);
     SetTextColor(15);
     if (key.size() == 1) {
       const char typed = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
@@ -114,9 +118,15 @@ void AfterGame() {
 
 void QuitProgram() {
   if (GameState.ScoresShown == 0) ShowScoreScreen();
-  // The player is told while the panel is still there to say it, before the farewell.
-  if (!SaveScores()) ShowScoresNotSaved(true);
+  // The player is told while the panel is still there to say it, and may name another file.
+  bool saved = SaveScores();
+  if (saved) {
+    ReportSave(saved, true);
+  } else {
+    saved = SaveScoresElsewhere();
+  }
   SetScreenMode(TextMode);
   ShowFarewell();
+  if (!saved) EndProgramFailed(ScoresNotSavedReason());
   EndProgram();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "maze/maze_model.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
@@ -29,7 +30,7 @@ TurnOutcome AskQuit() {
   LocateCursor(13, 22);
   PrintText("Are you sure? \xDB", false);
   // A click is an answer too, and no "Y": the game goes on.
-  const KeyString key = WaitKey(PressAsAnyKey);
+  const KeyString key = WaitForYesOrNo(PressAsAnyKey);
   CopyPage(1, 0);
   if (!key.empty() && std::toupper(static_cast<unsigned char>(key[0])) == 'Y') {
     GameState.Score = 0;

@@ -38,7 +38,7 @@ void EndLostGame() {
   DrawGlyph(GameState.CurrentLayer, GameState.DeathRow, GameState.DeathColumn);
   ErasePanelLine(17, true);
   SetTextColor(15);
-  ++ScoreTable.Losses[GameState.Difficulty];
+  ScoreTable.Losses[GameState.Difficulty] = AddHeld(ScoreTable.Losses[GameState.Difficulty], 1);
   GameState.LastGameWon = 0;
 }
 
@@ -48,7 +48,7 @@ void EndWonGame() {
   LocateCursor(14, 66);
   PrintText(" You win ", true);
   SignalEvent(EventGameWon);
-  ++ScoreTable.Wins[GameState.Difficulty];
+  ScoreTable.Wins[GameState.Difficulty] = AddHeld(ScoreTable.Wins[GameState.Difficulty], 1);
   GameState.LastGameWon = 1;
 }
 

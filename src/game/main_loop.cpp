@@ -14,19 +14,18 @@
 #include "platform/folder_lock.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "platform/save_request.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
 #include "scores/score_file.h"
+#include "scores/score_panel.h"
 #include "screens/title.h"
 #include "shared/game_state.h"
 
 StartupSettingsData StartupSettings;
 
 namespace {
-
-constexpr const char* DefaultScoreFileName = "KORVEL.SCO";
-// Beside the score file; only one game at a time may hold it.
-constexpr const char* FolderLockName = "KORVEL.SCO.lock";
 
 constexpr const char* GraphicsErrorLines[] = {
     "This program requires either EGA or VGA in order to operate correctly.",
@@ -52,17 +51,44 @@ void EndOnClose() { EndProgram(); }
   EndFolderInUse();
 }
 
+[[noreturn]] void EndScoresNotSaved() { EndProgramFailed(ScoresNotSavedReason()); }
+
+[[noreturn]] void EndFolderNotLocked() {
+  EndProgramFailed("cannot lock " + CurrentFolder() + "/" + FolderLockName + " (" + LockFailure() +
+                   "); this game ends without touching the scores");
+}
+
+// A game without the lock in a folder where it could save would lose another game's merges, or
+// have its own lost: it ends as a second game does. Where nothing can be written (a read-only
+// folder) nothing can be lost either, and the game plays.
+[[noreturn]] void ShowFolderNotLocked() {
+  SetCloseHandler(EndFolderNotLocked);
+  ShowFolderNotLockedTitle(LockFailure());
+  EndFolderNotLocked();
+}
+
 }  // namespace
 
 void SaveAndEnd() {
-  SaveScores();
-  EndProgram();
+  if (SaveScores()) EndProgram();
+  // The window says so for a moment before it goes (a second close ends it at once), and the
+  // terminal and the exit status after it.
+  SetCloseHandler(EndScoresNotSaved);
+  ShowScoresNotSaved(false);
+  CurrentBackend().Present();
+  CurrentBackend().SleepUntil(CurrentBackend().MonotonicSeconds() + 1.5);
+  EndScoresNotSaved();
 }
 
 void RunProgram() {
   SetCloseHandler(EndOnClose);
+  SetSaveHandler(nullptr);
   if (!SetScreenMode(GraphicsMode)) ShowGraphicsError();
-  if (LockScoreFolder(FolderLockName) == FolderLock::InUse) ShowFolderInUse();
+  const FolderLock lock = LockScoreFolder(FolderLockName);
+  if (lock == FolderLock::InUse) ShowFolderInUse();
+  if (lock == FolderLock::Unavailable && CanWriteInFolder()) ShowFolderNotLocked();
+  // No other game holds the folder: a temporary file of a save there is one that a kill cut short.
+  if (lock == FolderLock::Held) RemoveUnfinishedSaves();
   ShowTitleScreen();
   GameState.Difficulty = 0;
   GameState.SoundOn = StartupSettings.SoundOn;
@@ -71,6 +97,7 @@ void RunProgram() {
   GameState.ScoreFileName = DefaultScoreFileName;
   LoadScores();
   SetCloseHandler(SaveAndEnd);
+  SetSaveHandler(SaveScoresAsTheyStand);
   // Seeded after the title's key wait, so the maze depends on when the player pressed it.
   SeedRandom(SecondsSinceMidnight());
   ClearScreen();

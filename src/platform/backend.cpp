@@ -25,6 +25,12 @@ bool KeepWrittenFile(const std::string& path) {
   return ActiveBackend == nullptr || ActiveBackend->FileWritten(path);
 }
 
+std::string SystemFileName(std::string_view name) {
+  return ActiveBackend == nullptr ? std::string(name) : ActiveBackend->FileSystemName(name);
+}
+
 std::vector<std::string> Backend::NoticeLines() { return DesktopNotice(); }
 
 bool Backend::FileWritten(const std::string&) { return true; }
+
+std::string Backend::FileSystemName(std::string_view name) { return std::string(name); }

@@ -37,6 +37,9 @@ class Backend {
   // A written file was put in place at path. A backend that keeps the folder elsewhere too (the
   // browser's storage) stores it there; false when that storage refused it, and the save failed.
   virtual bool FileWritten(const std::string& path);
+  // The name a file of the game's (its name in code page 437 bytes) has where the backend keeps files:
+  // those bytes themselves unless the backend's file names are text of another kind (the browser's).
+  virtual std::string FileSystemName(std::string_view name);
   // The title of the window (UTF-8), where the backend has one.
   virtual void ShowTitle(std::string_view title) { (void)title; }
   // True while the game waits for a turn's key (the cursor on the given cell): a digit now would end
@@ -56,5 +59,7 @@ Backend& CurrentBackend();
 bool KeepWrittenFile(const std::string& path);
 // ShowGameInProgress of the backend in use.
 void TellGameInProgress(bool playing, int cursorRow = 0, int cursorColumn = 0);
+// FileSystemName of the backend in use; the name itself without one.
+std::string SystemFileName(std::string_view name);
 // The title page's platform lines: NoticeLines of the backend in use.
 std::vector<std::string> PlatformNotice();

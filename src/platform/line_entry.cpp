@@ -29,15 +29,23 @@ struct OpenEntry {
   OpenEntry& operator=(const OpenEntry&) = delete;
 };
 
-// Reads keys until Enter, echoing what is taken; returns the line as typed.
-std::string EditLine(int maxLength, std::string_view refuse) {
-  Typing.clear();
+constexpr char EscapeKey = 27;
+
+// Reads keys until Enter (or Esc, when it may end the entry with nothing), echoing what is taken;
+// returns the line as typed.
+std::string EditLine(int maxLength, std::string_view refuse, bool escapeGivesUp = false,
+                     bool keepTyped = false) {
+  if (!keepTyped) Typing.clear();
   std::string& line = Typing;
   for (;;) {
     const KeyString key = WaitKey();
     if (key.size() != 1) continue;  // extended keys have no meaning here
     const char character = key[0];
     if (character == EnterKey) return std::exchange(line, {});
+    if (character == EscapeKey && escapeGivesUp) {
+      line.clear();
+      return {};
+    }
     if (character == BackspaceKey) {
       if (line.empty()) continue;
       line.pop_back();
@@ -60,10 +68,12 @@ std::string EditLine(int maxLength, std::string_view refuse) {
 
 std::string_view LineBeingTyped() { return Typing; }
 
-std::string InputText(std::string_view prompt) {
+std::string InputText(std::string_view prompt, std::string_view offered, bool escapeGivesUp) {
   const OpenEntry open;
   PrintText(prompt, false);
-  const std::string typed = EditLine(0, {});
+  PrintText(offered, false);
+  Typing = offered;
+  const std::string typed = EditLine(0, {}, escapeGivesUp, true);
   PrintText({}, true);
 
   const auto first = typed.find_first_not_of(' ');

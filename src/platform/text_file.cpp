@@ -4,18 +4,31 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/folder_lock.h"
 
 namespace {
+
+std::string WriteError;
+
+bool Fail(std::string why) {
+  WriteError = std::move(why);
+  return false;
+}
+
+bool FailWithErrno() { return Fail(std::strerror(errno)); }
 
 std::FILE* Stream(TextFile& file) { return static_cast<std::FILE*>(file.Handle); }
 
@@ -48,23 +61,78 @@ void SyncDirectoryOf(const std::string& path) {
   ::close(descriptor);
 }
 
-// A save cut short by a hard kill leaves its temporary file behind; one an hour old belongs to no
-// save still running, so the next save of the same file clears it away.
-void RemoveStaleTemporaries(const std::string& directory, const std::string& base) {
+// "dir/" for a path in a folder, "" for a name in the current one.
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string BaseOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A save writes ".NAME.XXXXXX" beside NAME and holds a lock on it until it is renamed; gives NAME.
+std::string TemporaryTarget(const std::string& base) {
+  if (base.size() < 9 || base[0] != '.' || base[base.size() - 7] != '.') return {};
+  if (!std::all_of(base.end() - 6, base.end(), [](unsigned char c) { return std::isalnum(c) != 0; }))
+    return {};
+  return base.substr(1, base.size() - 8);
+}
+
+// A save cut short by a kill leaves its temporary file behind, and no save holds its lock any more:
+// such files are removed. Only those beside a file the test accepts, so that no file of the player's
+// that only looks like one is touched.
+template <typename Test>
+void RemoveUnheldTemporaries(const std::string& directory, const Test& accepts) {
   DIR* folder = ::opendir(directory.empty() ? "." : directory.c_str());
   if (folder == nullptr) return;
-  const std::string prefix = "." + base + ".";
-  const std::time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(folder)) {
     const std::string name = entry->d_name;
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string target = TemporaryTarget(name);
+    if (target.empty() || !accepts(target)) continue;
     const std::string path = directory + name;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) continue;
     struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && now - status.st_mtime > 3600) {
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
       ::unlink(path.c_str());
-    }
+    ::close(descriptor);
   }
   ::closedir(folder);
+}
+
+bool EndsWithNoCase(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() &&
+         std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](char a, char b) {
+                      return std::toupper(static_cast<unsigned char>(a)) ==
+                             std::toupper(static_cast<unsigned char>(b));
+                    });
+}
+
+// Follows the links at the end of a path as the kernel's protected_symlinks does for its own walks:
+// a link in a sticky folder that everyone may write is followed only when the player or the folder's
+// owner made it, so another user's link there cannot redirect a save. The player's own link (a score
+// file kept in a synced folder) is followed, so the link stays.
+bool FollowLinks(std::string& target) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return true;
+    const std::string directory = FolderOf(target);
+    struct stat folder {};
+    if (::stat(directory.empty() ? "." : directory.c_str(), &folder) != 0) return FailWithErrno();
+    if ((folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0 && link.st_uid != ::geteuid() &&
+        link.st_uid != folder.st_uid)
+      return Fail("it is another user's link in a shared folder");
+    std::string to(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 4096) + 1, '\0');
+    const ssize_t length = ::readlink(target.c_str(), to.data(), to.size());
+    if (length < 0) return FailWithErrno();
+    to.resize(static_cast<std::size_t>(length));
+    target = to[0] == '/' ? to : directory + to;
+  }
+  return Fail(std::strerror(ELOOP));
 }
 
 }  // namespace
@@ -72,7 +140,7 @@ void RemoveStaleTemporaries(const std::string& directory, const std::string& bas
 bool OpenForReading(TextFile& file, std::string_view name) {
   Forget(file);
   if (!ValidName(name)) return false;
-  const std::string path(name);
+  const std::string path = SystemFileName(name);
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   std::FILE* stream = std::fopen(path.c_str(), "rb");
@@ -84,35 +152,31 @@ bool OpenForReading(TextFile& file, std::string_view name) {
 
 bool OpenForWriting(TextFile& file, std::string_view name) {
   Forget(file);
-  if (!ValidName(name)) return false;
-  std::string target(name);
+  if (!ValidName(name)) return Fail("not a file name");
+  std::string target = SystemFileName(name);
+  if (!FollowLinks(target)) return false;
+  if (IsReservedFile(name)) return Fail("it is the game's own lock or temporary file");
   struct stat status {};
-  // A score file kept elsewhere through a symbolic link is saved where the link points, so the
-  // link stays.
-  if (::lstat(target.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-    if (char* resolved = ::realpath(target.c_str(), nullptr)) {
-      target = resolved;
-      std::free(resolved);
-    }
-  }
   if (::stat(target.c_str(), &status) == 0) {
     // The rename needs only the directory's permission: a write-protected file (or one the player
     // may not even read) must refuse the save, as writing into it would, not be replaced.
-    if (!S_ISREG(status.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-      return false;
+    if (!S_ISREG(status.st_mode)) return Fail("not a plain file");
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return FailWithErrno();
   }
 
-  const auto slash = target.rfind('/');
-  const std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  if (base.empty()) return false;
-  RemoveStaleTemporaries(directory, base);
+  const std::string directory = FolderOf(target);
+  const std::string base = BaseOf(target);
+  if (base.empty()) return Fail("not a file name");
+  RemoveUnheldTemporaries(directory, [&base](const std::string& other) { return other == base; });
   std::string temp = directory + "." + base + ".XXXXXX";
   const int descriptor = ::mkstemp(temp.data());
-  if (descriptor < 0) return false;
+  if (descriptor < 0) return FailWithErrno();
+  // Held until the rename: a file of this form that nobody holds is what a kill left behind.
+  ::flock(descriptor, LOCK_EX | LOCK_NB);
   ::fchmod(descriptor, TargetMode(target));
   std::FILE* stream = ::fdopen(descriptor, "wb");
   if (stream == nullptr) {
+    FailWithErrno();
     ::close(descriptor);
     ::unlink(temp.c_str());
     return false;
@@ -133,13 +197,27 @@ int ReadByte(TextFile& file) {
 void WriteText(TextFile& file, std::string_view text, bool lineEnd) {
   if (file.Handle == nullptr || !file.Writing) return;
   std::FILE* stream = Stream(file);
-  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) file.Failed = true;
-  if (lineEnd && std::fwrite("\r\n", 1, 2, stream) != 2) file.Failed = true;
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() ||
+      (lineEnd && std::fwrite("\r\n", 1, 2, stream) != 2)) {
+    if (!file.Failed) FailWithErrno();
+    file.Failed = true;
+  }
+}
+
+bool IsPlainFile(std::string_view name) {
+  struct stat status {};
+  return ValidName(name) && ::stat(SystemFileName(name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsEmptyFile(std::string_view name) {
+  struct stat status {};
+  return ValidName(name) && ::stat(SystemFileName(name).c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         status.st_size == 0;
 }
 
 bool SameFile(std::string_view name, std::string_view other) {
   std::error_code error;
-  return std::filesystem::equivalent(name, other, error);
+  return std::filesystem::equivalent(SystemFileName(name), SystemFileName(other), error);
 }
 
 bool CloseFile(TextFile& file) {
@@ -150,14 +228,34 @@ bool CloseFile(TextFile& file) {
     Forget(file);
     return true;
   }
-  bool ok = !file.Failed && std::fflush(stream) == 0 && !std::ferror(stream);
-  ok = ::fsync(::fileno(stream)) == 0 && ok;
-  ok = std::fclose(stream) == 0 && ok;
-  ok = ok && std::rename(file.TempName.c_str(), file.TargetName.c_str()) == 0;
+  bool ok = !file.Failed;
+  if (ok && (std::fflush(stream) != 0 || std::ferror(stream))) ok = FailWithErrno();
+  if (::fsync(::fileno(stream)) != 0 && ok) ok = FailWithErrno();
+  if (std::fclose(stream) != 0 && ok) ok = FailWithErrno();
+  if (ok && std::rename(file.TempName.c_str(), file.TargetName.c_str()) != 0) ok = FailWithErrno();
   if (!ok) ::unlink(file.TempName.c_str());
   if (ok) SyncDirectoryOf(file.TargetName);
   // Where the folder is also kept elsewhere (the browser's storage), the save is done once it is there.
-  if (ok) ok = KeepWrittenFile(file.TargetName);
+  if (ok && !KeepWrittenFile(file.TargetName)) ok = Fail("the browser's storage could not keep it");
   Forget(file);
   return ok;
+}
+
+std::string LastWriteError() { return WriteError; }
+
+bool IsReservedFile(std::string_view name) {
+  // By its own name, or by the name of the file a link leads to.
+  const std::string own = SystemFileName(name);
+  std::string target = own;
+  FollowLinks(target);
+  for (const std::string& path : {own, target}) {
+    if (IsFolderLockFile(path) || !TemporaryTarget(BaseOf(path)).empty()) return true;
+  }
+  return false;
+}
+
+void RemoveUnfinishedSaves() {
+  RemoveUnheldTemporaries({}, [](const std::string& target) {
+    return EndsWithNoCase(target, ".SCO") || EndsWithNoCase(target, ".SCO.BAK");
+  });
 }

@@ -44,7 +44,11 @@ std::string ExportFileName(std::string_view name, int index) {
 }
 
 void ExportByName() {
-  const bool saved = SaveScores();
+  // The files are written only once the table is safely in its own file.
+  if (!SaveScores()) {
+    ShowExportMessage("Scores were not saved");
+    return;
+  }
   // The table is put back from this copy rather than from the file, which may not have been written.
   const ScoreTableData before = ScoreTable;
   const std::int16_t difficulty = GameState.Difficulty;
@@ -72,8 +76,8 @@ void ExportByName() {
 
   ScoreTable = before;
   GameState.Difficulty = difficulty;
-  if (!saved) {
-    ShowExportMessage("Scores were not saved");
+  if (!TakeKeptFile().empty()) {
+    ShowExportMessage("Kept old file as .bak");
   } else if (skipped == 1) {
     ShowExportMessage("Skipped " + lastSkipped);
   } else if (skipped > 1) {

@@ -9,7 +9,7 @@ constexpr int DataEnd = 0x1A;  // a byte 1A ends the data even before the physic
 
 int PeekByte(ScoreFieldReader& reader) {
   if (!reader.HasNext && reader.Next != -1) {
-    const int byte = ReadByte(reader.File);
+    const int byte = reader.Taken++ < LargestScoreFile ? ReadByte(reader.File) : -1;
     reader.Next = (byte == DataEnd) ? -1 : byte;
     reader.HasNext = reader.Next != -1;
   }
@@ -54,6 +54,7 @@ std::int16_t NumberOf(const std::string& text) {
 bool OpenScoreFields(ScoreFieldReader& reader, std::string_view name) {
   reader.Next = 0;
   reader.HasNext = false;
+  reader.Taken = 0;
   return OpenForReading(reader.File, name);
 }
 
@@ -65,14 +66,14 @@ bool ReadTextField(ScoreFieldReader& reader, std::string& text) {
   if (byte == '"') {
     TakeByte(reader);
     while ((byte = PeekByte(reader)) != -1 && byte != '"') {
-      text.push_back(static_cast<char>(byte));
+      if (text.size() < LongestTextField) text.push_back(static_cast<char>(byte));
       TakeByte(reader);
     }
     if (byte == '"') TakeByte(reader);
     while ((byte = PeekByte(reader)) != -1 && byte != ',' && !IsLineEnd(byte)) TakeByte(reader);
   } else {
     while ((byte = PeekByte(reader)) != -1 && byte != ',' && !IsLineEnd(byte)) {
-      text.push_back(static_cast<char>(byte));
+      if (text.size() < LongestTextField) text.push_back(static_cast<char>(byte));
       TakeByte(reader);
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -87,7 +88,10 @@ bool ReadNumberField(ScoreFieldReader& reader, std::int16_t& number) {
   if (byte == -1) return false;
   std::string text;
   while ((byte = PeekByte(reader)) != -1 && byte != ' ' && byte != ',' && !IsLineEnd(byte)) {
-    text.push_back(static_cast<char>(byte));
+    // Leading zeros change nothing, and past a sign and seven digits the value is held at its 16-bit
+    // end anyway: nothing more is kept.
+    const bool leadingZero = byte == '0' && (text.empty() || text == "-");
+    if (!leadingZero && text.size() < 8) text.push_back(static_cast<char>(byte));
     TakeByte(reader);
   }
   SkipBlanks(reader);

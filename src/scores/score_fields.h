@@ -12,7 +12,14 @@ struct ScoreFieldReader {
   TextFile File;
   int Next;      // the byte after the last one taken, -1 once the data has ended
   bool HasNext;  // Next holds a byte not yet taken
+  long Taken;    // bytes read so far
 };
+
+// No score file the game writes comes near this size; the data of a larger file ends here, so that a
+// hand-made or mistaken file is read in a moment and with little memory.
+inline constexpr long LargestScoreFile = 1L << 20;
+// The most characters of a text field kept: longer than any name or date the game writes.
+inline constexpr std::size_t LongestTextField = 64;
 
 // Opens a score file for reading; false when it cannot be opened.
 bool OpenScoreFields(ScoreFieldReader& reader, std::string_view name);

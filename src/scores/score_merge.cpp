@@ -1,7 +1,6 @@
 // A merged file's games take their ranks among the table's; the weakest fall off past index 21.
 #include "scores/score_merge.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "scores/score_fields.h"
@@ -11,41 +10,54 @@
 
 namespace {
 
-// Counters stop at the ends of their 16 bits instead of wrapping.
-std::int16_t AddHeld(std::int16_t a, std::int16_t b) {
-  return static_cast<std::int16_t>(std::clamp(static_cast<int>(a) + b, -32768, 32767));
-}
-
-void MergeFrom(ScoreFieldReader& reader) {
+// A damaged file gives what was read before the damage.
+void ReadFrom(ScoreFieldReader& reader, ScoresToMerge& scores) {
   std::int16_t ignored = 0;
   if (!ReadNumberField(reader, ignored) || !ReadNumberField(reader, ignored)) return;
   for (int record = 0; record < ScoreEntries; ++record) {
     ScoreEntry entry;
     if (!ReadEntryFields(reader, entry)) return;
-    if (IsEmptyEntry(entry)) continue;
-    const int place = RankPlace(ScoreMagnitude(entry.Score), ScoreEntries - 1);
-    if (place < 0) continue;
-    MakeRoomAt(place);
-    ScoreTable.Entries[place] = entry;
+    if (!IsEmptyEntry(entry)) scores.Records[scores.RecordCount++] = entry;
   }
   for (int d = 0; d < CounterRows; ++d) {
-    std::int16_t wins = 0, losses = 0, high = 0;
-    if (!ReadNumberField(reader, wins) || !ReadNumberField(reader, losses) || !ReadNumberField(reader, high))
+    if (!ReadNumberField(reader, scores.Wins[d]) || !ReadNumberField(reader, scores.Losses[d]) ||
+        !ReadNumberField(reader, scores.High[d]))
       return;
-    ScoreTable.Wins[d] = AddHeld(ScoreTable.Wins[d], wins);
-    ScoreTable.Losses[d] = AddHeld(ScoreTable.Losses[d], losses);
-    if (ScoreTable.High[d] < high) ScoreTable.High[d] = high;
+    ++scores.RowsRead;
   }
 }
 
 }  // namespace
 
-void MergeScores() {
+bool ReadScoresToMerge(std::string_view name, ScoresToMerge& scores) {
+  scores.RecordCount = 0;
+  scores.RowsRead = 0;
   ScoreFieldReader reader;
-  if (!OpenScoreFields(reader, GameState.MergeFileName)) return;
-  MergeFrom(reader);
+  if (!OpenScoreFields(reader, name)) return false;
+  ReadFrom(reader, scores);
   CloseScoreFields(reader);
+  return true;
+}
+
+void MergeReadScores(const ScoresToMerge& scores) {
+  for (int record = 0; record < scores.RecordCount; ++record) {
+    const ScoreEntry& entry = scores.Records[record];
+    const int place = RankPlace(ScoreMagnitude(entry.Score), ScoreEntries - 1);
+    if (place < 0) continue;
+    MakeRoomAt(place);
+    ScoreTable.Entries[place] = entry;
+  }
+  for (int d = 0; d < scores.RowsRead; ++d) {
+    ScoreTable.Wins[d] = AddHeld(ScoreTable.Wins[d], scores.Wins[d]);
+    ScoreTable.Losses[d] = AddHeld(ScoreTable.Losses[d], scores.Losses[d]);
+    if (ScoreTable.High[d] < scores.High[d]) ScoreTable.High[d] = scores.High[d];
+  }
   std::int16_t count = 0;
   while (count < ScoreEntries && !IsEmptyEntry(ScoreTable.Entries[count])) ++count;
   ScoreTable.EntryCount = count;
+}
+
+void MergeScores() {
+  ScoresToMerge scores;
+  if (ReadScoresToMerge(GameState.MergeFileName, scores)) MergeReadScores(scores);
 }

@@ -14,6 +14,7 @@
 #include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "scores/score_file.h"
 #include "scores/score_rank.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
@@ -138,6 +139,16 @@ void RecordGame() {
   EnterGame(place, std::move(name));
 }
 
+bool SaveScoresAsTheyStand() {
+  if (PendingPlace < 0) return SaveScores();
+  const ScoreTableData kept = ScoreTable;
+  const std::string typed(LineBeingTyped());
+  EnterGame(PendingPlace, typed.empty() ? UnnamedPlayer() : typed);
+  const bool saved = SaveScores();
+  ScoreTable = kept;
+  return saved;
+}
+
 std::string UnnamedPlayer() {
   // The account name as the name entry would have taken it: code page 437, nothing it refuses.
   const std::string account = AccountName();
@@ -152,15 +163,30 @@ std::string UnnamedPlayer() {
   return name.empty() ? "Player" : name;
 }
 
-void ShowScoresNotSaved(bool waitForKey) {
+namespace {
+
+void ShowSaveMessage(std::string_view text, bool waitForKey) {
   const std::int16_t row = TextRow(), column = TextColumn(), color = Screen.Foreground;
   SetTextColor(12);
   LocateCursor(23, PanelColumn);
-  PrintText("Scores were not saved", false);
+  PrintText(text, false);
   SetTextColor(color);
   if (waitForKey) {
     WaitAnyKey();
     ErasePanelLine(23, false);
   }
   LocateCursor(row, column);
+}
+
+}  // namespace
+
+void ShowScoresNotSaved(bool waitForKey) { ShowSaveMessage("Scores were not saved", waitForKey); }
+
+bool ReportSave(bool saved, bool waitForKey) {
+  if (!saved) {
+    ShowScoresNotSaved(waitForKey);
+  } else if (!TakeKeptFile().empty()) {
+    ShowSaveMessage("Kept old file as .bak", waitForKey);
+  }
+  return saved;
 }

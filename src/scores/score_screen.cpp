@@ -48,47 +48,65 @@ void ShowPresentFileName() {
   PrintText(shown, true);
 }
 
-// The answer to ">" on row 17.
-std::string AskFileName() {
+// The answer to ">" on row 17: the offered name stands typed; escapeGivesUp lets Esc answer nothing.
+std::string AskFileName(std::string_view offered = {}, bool escapeGivesUp = false) {
   LocateCursor(17, PanelColumn);
-  return InputText(">");
+  return InputText(">", offered, escapeGivesUp);
 }
 
 // What the score screen does after a command.
 enum ScreenStep { RedrawScreen, WaitOnScreen, LeaveScreen };
 
+// Row 23 in light red until a key, then blank again.
+void ShowPanelMessage(std::string_view text) {
+  SetTextColor(12);
+  LocateCursor(23, PanelColumn);
+  PrintText(text, false);
+  SetTextColor(15);
+  WaitAnyKey();
+  ErasePanelLine(23, false);
+}
+
+// The folder lock and the temporaries of saves are not score files: a save over the lock would
+// let a second game in.
+bool RefusedAsGameFile(const std::string& name) {
+  if (!IsReservedFile(name)) return false;
+  ShowPanelMessage("Not a score file");
+  return true;
+}
+
+// "New file name is" on row 16 and the answer on row 17.
+std::string AskNewFileName(std::string_view offered = {}, bool escapeGivesUp = false) {
+  SetTextColor(10);
+  LocateCursor(16, PanelColumn);
+  PrintText("New file name is", true);
+  const std::string name = AskFileName(offered, escapeGivesUp);
+  SetTextColor(15);
+  return name;
+}
+
+// The table is switched only once it is safely in its file: a failed save keeps it, and the screen.
 ScreenStep ChangeScoreFile() {
   ClearPanel();
   const bool saved = SaveScores();
   ShowPresentFileName();
-  if (!saved) ShowScoresNotSaved(false);
-  SetTextColor(10);
-  LocateCursor(16, PanelColumn);
-  PrintText("New file name is", true);
-  GameState.ScoreFileName = AskFileName();
-  SetTextColor(15);
+  if (!ReportSave(saved, true)) {
+    CopyPage(1, 0);
+    return RedrawScreen;
+  }
+  const std::string name = AskNewFileName();
+  if (RefusedAsGameFile(name)) {
+    CopyPage(1, 0);
+    return RedrawScreen;
+  }
+  GameState.ScoreFileName = name;
   LoadScores();
   CopyPage(1, 0);
   return IsEmptyEntry(ScoreTable.Entries[0]) ? LeaveScreen : RedrawScreen;
 }
 
 // Row 23: the table could not be kept as NAME.bak, so the command that would change it is not done.
-void ShowBackupNotWritten() {
-  SetTextColor(12);
-  LocateCursor(23, PanelColumn);
-  PrintText("Backup not written", false);
-  SetTextColor(15);
-  WaitAnyKey();
-  LocateCursor(23, PanelColumn);
-  PrintText("                     ", false);
-}
-
-bool CanRead(const std::string& name) {
-  TextFile file;
-  if (!OpenForReading(file, name)) return false;
-  CloseFile(file);
-  return true;
-}
+void ShowBackupNotWritten() { ShowPanelMessage("Backup not written"); }
 
 ScreenStep MergeScoreFile() {
   ClearPanel();
@@ -98,10 +116,12 @@ ScreenStep MergeScoreFile() {
   PrintText("Merge from file ", true);
   GameState.MergeFileName = AskFileName();
   SetTextColor(15);
-  // Only a merge that will happen replaces the backup: a mistyped name keeps the one from before.
-  if (CanRead(GameState.MergeFileName)) {
+  // Read before the backup is written, since the file may be that backup; and only a merge that will
+  // happen replaces the backup: a mistyped name keeps the one from before.
+  ScoresToMerge scores;
+  if (!RefusedAsGameFile(GameState.MergeFileName) && ReadScoresToMerge(GameState.MergeFileName, scores)) {
     if (BackUpScores()) {
-      MergeScores();
+      MergeReadScores(scores);
     } else {
       ShowBackupNotWritten();
     }
@@ -144,6 +164,24 @@ ScreenStep ActOnKey(KeyString key) {
 }
 
 }  // namespace
+
+bool SaveScoresElsewhere() {
+  std::string failed = GameState.ScoreFileName;
+  for (;;) {
+    ClearPanel();
+    ShowPresentFileName();
+    ShowScoresNotSaved(false);
+    // The start folder's own file, unless that is the one that cannot be written.
+    const std::string offered = failed == DefaultScoreFileName ? std::string() : DefaultScoreFileName;
+    const std::string name = AskNewFileName(offered, true);
+    if (name.empty()) return false;
+    if (RefusedAsGameFile(name)) continue;
+    GameState.ScoreFileName = name;
+    // The file named may hold another table: it is kept, not lost.
+    if (ReportSave(SaveScoresKeeping(true), true)) return true;
+    failed = name;
+  }
+}
 
 void ShowScoreScreen() {
   GameState.ScoresShown = 1;

@@ -20,3 +20,9 @@ struct ScoreTableData {
   std::int16_t Wins[CounterRows], Losses[CounterRows], High[CounterRows];
 };
 extern ScoreTableData ScoreTable;
+
+// A counter plus a number, stopped at the ends of its 16 bits instead of wrapping round.
+inline std::int16_t AddHeld(std::int16_t counter, int added) {
+  const int sum = counter + added;
+  return static_cast<std::int16_t>(sum > 32767 ? 32767 : sum < -32768 ? -32768 : sum);
+}

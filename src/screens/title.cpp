@@ -127,13 +127,26 @@ void ShowLayersPage() {
 
 }  // namespace
 
-void ShowFolderInUseTitle() {
+namespace {
+
+void ShowEndingTitle(std::string_view line) {
   DrawTitlePage(false);
   SetTextColor(14, PageColor);
   LocateCursor(FolderInUseRow, NoticeColumn);
-  PrintText("Another KORVEL game is running in this folder; this one ends here.", false);
+  PrintText(line, false);
   SetTextColor(15, PageColor);
   WaitAnyKey();
+}
+
+}  // namespace
+
+void ShowFolderInUseTitle() {
+  ShowEndingTitle("Another KORVEL game is running in this folder; this one ends here.");
+}
+
+void ShowFolderNotLockedTitle(std::string_view why) {
+  const std::string line = "KORVEL.SCO.lock cannot be locked (" + std::string(why) + "); this game ends.";
+  ShowEndingTitle(std::string_view(line).substr(0, 74));
 }
 
 void ShowTitleScreen() {

@@ -49,4 +49,26 @@ TEST(FolderInUse, TheTitlePageSaysSoAndAKeyEndsTheGame) {
   ::close(first);
 }
 
+// A lock file that cannot be opened (here a link, which is never followed) in a folder where the scores
+// could be written: the game ends as a second game does, saying why.
+TEST(FolderInUse, ALockThatCannotBeHadEndsTheGameToo) {
+  const ScriptRun place = RunScript("");
+  fs::remove(place.Dir / "KORVEL.SCO.lock");  // made by the run that gave the folder
+  fs::create_symlink("elsewhere", place.Dir / "KORVEL.SCO.lock");
+  ScriptRunOptions options;
+  options.Directory = place.Dir.string();
+
+  const ScriptRun shown = RunScript("", options);
+  EXPECT_EQ(shown.Status, RunScriptUsedUp);
+  EXPECT_EQ(ScreenTextAt(22, 6, 73),
+            "KORVEL.SCO.lock cannot be locked (it is a symbolic link); this game ends.");
+  const ScriptRun ended = RunScript("Space", options);
+  EXPECT_EQ(ended.Status, RunFailed);
+  EXPECT_EQ(ended.Error,
+            "cannot lock " + place.Dir.string() +
+                "/KORVEL.SCO.lock (it is a symbolic link); this game ends without touching the scores");
+  EXPECT_FALSE(fs::exists(place.Dir / "elsewhere"));
+  EXPECT_FALSE(fs::exists(place.Dir / "KORVEL.SCO"));
+}
+
 }  // namespace

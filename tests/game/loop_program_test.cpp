@@ -9,6 +9,7 @@
 #include "game/main_loop.h"
 #include "loop_fixture.h"
 #include "platform/end.h"
+#include "platform/screen.h"
 #include "scores/score_file.h"
 #include "support/screen_text.h"
 
@@ -180,19 +181,68 @@ TEST_F(ProgramTest, ClosingTheWindowSavesTheScoresOnceLoaded) {
 }
 
 // A score file that cannot be written is reported on the panel before the farewell.
+// A save at leaving that fails offers another file, the start folder's KORVEL.SCO first; giving up
+// ends the run with the failure status and says where the scores were not saved.
 TEST_F(ProgramTest, LeavingSaysWhenTheScoresCouldNotBeSaved) {
-  std::filesystem::create_directory("taken");
-  GameState.ScoreFileName = "taken";
-  GameState.ScoresShown = 1;
-  EXPECT_THROW(QuitProgram(), OutOfKeys);
-  EXPECT_EQ(Screen.Mode, GraphicsMode);
-  EXPECT_EQ(ScreenTextAt(23, 60, 21), "Scores were not saved");
-  EXPECT_EQ(TextColorAt(23, 60), 12);
+  const struct {
+    const char* What;
+    const char* Failing;  // a folder in the way of the score file
+    std::string Keys;
+    int Status;
+    const char* Written;  // the file the table then went to
+  } cases[] = {
+      {"the offered file taken", "taken", "\r", 0, "KORVEL.SCO"},
+      {"another name typed", "taken", std::string(10, '\b') + "MINE.SCO\r", 0, "MINE.SCO"},
+      {"Esc gives up", "taken", "\x1b", 1, nullptr},
+      {"an empty answer gives up", "taken", std::string(10, '\b') + "\r", 1, nullptr},
+      {"a second failure asks again", "taken", std::string(10, '\b') + "taken\rx\x1b", 1, nullptr},
+      {"KORVEL.SCO failing offers nothing", "KORVEL.SCO", "\r", 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::filesystem::remove("KORVEL.SCO");
+    std::filesystem::remove("MINE.SCO");
+    std::filesystem::create_directory(c.Failing);
+    SetScreenMode(GraphicsMode);
+    ResetScoreTable();
+    GameState.ScoreFileName = c.Failing;
+    GameState.ScoresShown = 1;
+    platform_.backend.Script("");
+    EXPECT_THROW(QuitProgram(), OutOfKeys);
+    EXPECT_EQ(Screen.Mode, GraphicsMode);
+    EXPECT_EQ(ScreenTextAt(23, 60, 21), "Scores were not saved");
+    EXPECT_EQ(TextColorAt(23, 60), 12);
+    EXPECT_EQ(PanelRow(16), Padded("New file name is"));
+    EXPECT_EQ(PanelRow(17), Padded(std::string(c.Failing) == "KORVEL.SCO" ? ">" : ">KORVEL.SCO"));
 
-  platform_.backend.Script("x");
-  EXPECT_THROW(QuitProgram(), ProgramEnded);
-  EXPECT_EQ(Screen.Mode, TextMode);
-  EXPECT_TRUE(std::filesystem::is_directory("taken"));
+    SetScreenMode(GraphicsMode);
+    ResetScoreTable();
+    GameState.ScoreFileName = c.Failing;
+    GameState.ScoresShown = 1;
+    platform_.backend.Script(c.Keys);
+    int status = -1;
+    std::string message;
+    try {
+      QuitProgram();
+    } catch (const ProgramEnded& end) {
+      status = end.Status;
+      message = end.Message;
+    }
+    EXPECT_EQ(status, c.Status);
+    EXPECT_EQ(Screen.Mode, TextMode) << "the farewell is shown either way";
+    EXPECT_TRUE(std::filesystem::is_directory(c.Failing));
+    if (c.Written != nullptr) {
+      EXPECT_EQ(FileBytes(c.Written).size(), 473u);
+      EXPECT_EQ(GameState.ScoreFileName, c.Written);
+    } else {
+      EXPECT_EQ(
+          message.rfind("the scores were not saved to " + std::filesystem::current_path().string() + "/", 0),
+          0u)
+          << message;
+      EXPECT_NE(message.find(": not a plain file"), std::string::npos) << message;
+    }
+    std::filesystem::remove_all(c.Failing);
+  }
 }
 
 // A table loaded from the file is what a close writes back, with the difficulty played last.

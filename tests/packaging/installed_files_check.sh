@@ -83,7 +83,8 @@ warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] && ok "groff finds nothing to warn about" || fail "groff: $warnings"
 rendered=$(zcat "$page" | MANWIDTH=80 groff -man -Tutf8 -rLL=80n 2>/dev/null | sed 's/.\x08//g')
 for text in "KORVEL(6)" "--fullscreen" "--mute" "--data-home" "~/.local/share/korvel" "--scale" "--help" "--version" "KORVEL.SCO" \
-  "Enter" "F1" "F2" "F3" "F4" "F5, F6" "F7, F8" "Alt+Enter" "Play again?"; do
+  "Enter" "F1" "F2" "F3" "F4" "F5, F6" "F7, F8" "Alt+Enter" "Play again?" "--mark-shapes" "GAMEPAD" \
+  "Start, Back"; do
   grep -qF -- "$text" <<<"$rendered" && ok "manual page tells of $text" || fail "manual page lacks $text"
 done
 grep -q '^KORVEL 1.5.6' <<<"$(tail -1 <<<"$rendered" | sed 's/^ *//')" &&

@@ -1,8 +1,11 @@
 // Text files: CR LF line ends, and writes that replace a file whole or not at all.
 #include "platform/text_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -102,19 +105,55 @@ TEST_F(TextFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced) {
   EXPECT_EQ(Contents(Path("kept/REAL.SCO")), "new\r\n");
 }
 
-TEST_F(TextFileTest, ASaveClearsTemporariesThatKilledSavesLeftLongAgo) {
-  Put(Path(".E.SCO.aB3xYz"), "cut");    // an hour and more old: left by a save that was killed
-  Put(Path(".E.SCO.Fresh1"), "cut");    // new: another save may still be writing it
+// A temporary file that no save holds locked was left by a save that was killed; one that is held is
+// being written by another game right now.
+TEST_F(TextFileTest, ASaveClearsTemporariesNoSaveHolds) {
+  Put(Path(".E.SCO.aB3xYz"), "cut");    // left by a save that was killed
+  Put(Path(".E.SCO.Held01"), "cut");    // another save is writing it
   Put(Path(".OTHER.SCO.aB3xYz"), "x");  // another file's
-  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
-  fs::last_write_time(directory / ".E.SCO.aB3xYz", old);
-  fs::last_write_time(directory / ".OTHER.SCO.aB3xYz", old);
+  const int held = ::open((directory / ".E.SCO.Held01").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
   TextFile file{};
   ASSERT_TRUE(OpenForWriting(file, Path("E.SCO")));
   ASSERT_TRUE(CloseFile(file));
   EXPECT_FALSE(fs::exists(directory / ".E.SCO.aB3xYz"));
-  EXPECT_TRUE(fs::exists(directory / ".E.SCO.Fresh1"));
+  EXPECT_TRUE(fs::exists(directory / ".E.SCO.Held01"));
   EXPECT_TRUE(fs::exists(directory / ".OTHER.SCO.aB3xYz"));
+  ::close(held);
+}
+
+// At the start of a game that holds its folder: every unheld temporary of a score file or its backup
+// goes, and nothing else, however much it looks like one.
+TEST_F(TextFileTest, TheStartClearsTheFolderOfUnfinishedSaves) {
+  const char* gone[] = {".KORVEL.SCO.aB3xYz", ".KORVEL.SCO.bak.Q1w2E3", ".ACE00.SCO.zzzzzz", ".x.sco.000000"};
+  const char* kept[] = {".bashrc.aB3xYz", ".KORVEL.SCO.lock", ".KORVEL.SCO.ab", ".notes.txt.aB3xYz",
+                        "KORVEL.SCO"};
+  for (const char* name : gone) Put(Path(name), "cut");
+  for (const char* name : kept) Put(Path(name), "mine");
+  const fs::path before = fs::current_path();
+  fs::current_path(directory);
+  RemoveUnfinishedSaves();
+  fs::current_path(before);
+  for (const char* name : gone) EXPECT_FALSE(fs::exists(directory / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(fs::exists(directory / name)) << name;
+}
+
+// The folder lock and the temporaries of saves are never replaced by a save, however they are named.
+TEST_F(TextFileTest, TheGameFilesAreNeverWritten) {
+  Put(Path("KORVEL.SCO.lock"), "");
+  Put(Path(".E.SCO.aB3xYz"), "being written");
+  fs::create_symlink("KORVEL.SCO.lock", directory / "LINK.SCO");
+  for (const char* name : {"KORVEL.SCO.lock", ".E.SCO.aB3xYz", "LINK.SCO"}) {
+    SCOPED_TRACE(name);
+    TextFile file{};
+    EXPECT_FALSE(OpenForWriting(file, Path(name)));
+    EXPECT_EQ(LastWriteError(), "it is the game's own lock or temporary file");
+    EXPECT_TRUE(IsReservedFile(Path(name)));
+  }
+  EXPECT_EQ(Contents(Path("KORVEL.SCO.lock")), "");
+  EXPECT_EQ(Contents(Path(".E.SCO.aB3xYz")), "being written");
+  EXPECT_FALSE(IsReservedFile(Path("KORVEL.SCO")));
+  EXPECT_FALSE(IsReservedFile(Path("KORVEL.SCO.bak")));
 }
 
 TEST_F(TextFileTest, FailedWritesLeaveTheTargetUntouched) {
@@ -122,8 +161,10 @@ TEST_F(TextFileTest, FailedWritesLeaveTheTargetUntouched) {
   fs::create_directory(directory / "D.SCO");
   TextFile file{};
   EXPECT_FALSE(OpenForWriting(file, Path("D.SCO")));
+  EXPECT_EQ(LastWriteError(), "not a plain file");
   // A missing directory: the temporary file cannot even be made.
   EXPECT_FALSE(OpenForWriting(file, Path("nowhere/E.SCO")));
+  EXPECT_EQ(LastWriteError(), "No such file or directory");
   EXPECT_FALSE(OpenForWriting(file, ""));
 
   // A full disk: /dev/full accepts the open but no byte reaches it.
@@ -136,6 +177,7 @@ TEST_F(TextFileTest, FailedWritesLeaveTheTargetUntouched) {
     ASSERT_NE(full.Handle, nullptr);
     WriteText(full, std::string(100000, 'x'), true);
     EXPECT_FALSE(CloseFile(full));
+    EXPECT_EQ(LastWriteError(), "No space left on device");
     EXPECT_EQ(Contents(Path("F.SCO")), "kept");
   }
   EXPECT_EQ(FilesInDirectory(), 2);  // D.SCO and F.SCO: no temporary files left

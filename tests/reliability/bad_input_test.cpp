@@ -4,6 +4,7 @@
 // row 23 of the panel, and the game goes on to its normal end without losing a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -75,6 +76,7 @@ struct KindCase {
   // The file after the game has saved to it with that difficulty: "" when the save must fail and
   // leave the file alone, "whole" when any whole score file will do.
   std::string (*Saved)(const std::string& before, int difficulty);
+  bool Kept = false;  // not a score file: its bytes go to NAME.bak before the first save replaces it
 };
 
 // Test names and messages show the case by its name.
@@ -83,7 +85,8 @@ void PrintTo(const KindCase& c, std::ostream* out) { *out << c.Name; }
 std::string SaveFails(const std::string&, int) { return ""; }
 std::string AnyWholeFile(const std::string&, int) { return "whole"; }
 std::string EmptyTableAt(const std::string&, int difficulty) { return EmptyTable(difficulty); }
-std::string TheSame(const std::string& before, int) { return before; }
+// A name is read as far as a name can be used.
+std::string LongNameCut(const std::string&, int) { return WorkedExample("2,3", std::string(64, 'N')); }
 std::string TidyExample(const std::string&, int difficulty) {
   return WorkedExample("2," + std::to_string(difficulty));
 }
@@ -92,10 +95,10 @@ const KindCase Kinds[] = {
     {"Directory", Kind::Directory, 0, -1, SaveFails},
     {"Unreadable", Kind::Unreadable, 0, -1, SaveFails},
     {"Empty", Kind::Empty, 0, -1, EmptyTableAt},
-    {"EightMegabytesWithoutASeparator", Kind::OneHugeField, 0, -1, EmptyTableAt},
+    {"EightMegabytesWithoutASeparator", Kind::OneHugeField, 0, -1, EmptyTableAt, true},
     {"EightMegabytesOfJunkLines", Kind::JunkLines, -1, -2, AnyWholeFile},
     {"DifficultyOf100000Digits", Kind::LongHeaderNumber, 2, 9, TidyExample},
-    {"NameOf100000Characters", Kind::LongName, 2, 3, TheSame},
+    {"NameOf100000Characters", Kind::LongName, 2, 3, LongNameCut},
     {"BlanksAndJunkLinesOf100000Characters", Kind::LongBlanks, 2, 3, TidyExample},
 };
 
@@ -126,10 +129,14 @@ class BadInputTest : public ::testing::TestWithParam<KindCase>, public GameDirec
 
   ProgramRun Run(const std::string& script) { return RunGame(script, !unreadable_.empty(), unreadable_); }
 
-  // A run that ended as a player's game ends: after the farewell, in text mode.
-  void ExpectNormalEnd(const ProgramRun& run) const {
+  // A run that ended as a player's game ends: after the farewell, in text mode; with status 1 when
+  // the scores could not be saved at the end.
+  void ExpectNormalEnd(const ProgramRun& run, bool savedAtEnd) const {
     ASSERT_FALSE(run.Hung) << run.Output;
-    EXPECT_EQ(run.ExitStatus, 0) << run.Output;
+    EXPECT_EQ(run.ExitStatus, savedAtEnd ? 0 : 1) << run.Output;
+    if (!savedAtEnd) {
+      EXPECT_NE(run.Output.find("the scores were not saved to "), std::string::npos) << run.Output;
+    }
     EXPECT_EQ(State("end.json")["Screen"]["Mode"], "text");
   }
 
@@ -156,7 +163,12 @@ class BadInputTest : public ::testing::TestWithParam<KindCase>, public GameDirec
       }
       return;
     }
-    EXPECT_FALSE(fs::exists(Outputs / "left.png")) << "the save worked, so nothing waits for a key";
+    if (GetParam().Kept) {
+      EXPECT_EQ(ShotText("left.png", 23, 60, 21), "Kept old file as .bak");
+      EXPECT_TRUE(Bytes(name + ".bak") == before) << "the old bytes are kept whole";
+    } else {
+      EXPECT_FALSE(fs::exists(Outputs / "left.png")) << "the save worked, so nothing waits for a key";
+    }
     if (expected == "whole") {
       EXPECT_TRUE(IsWholeScoreFile(after));
     } else {
@@ -165,9 +177,13 @@ class BadInputTest : public ::testing::TestWithParam<KindCase>, public GameDirec
     }
   }
 
-  void ExpectNothingElseIn(const std::vector<std::string>& names) const {
+  void ExpectNothingElseIn(std::vector<std::string> names, const std::string& saved = {}) const {
+    if (GetParam().Kept && !saved.empty()) names.push_back(saved + ".bak");
+    std::sort(names.begin(), names.end());
     EXPECT_EQ(GameFiles(), names) << "no temporary file is left behind";
   }
+
+  bool SavedAtEnd() const { return GetParam().Saved != SaveFails; }
 
   std::string unreadable_;
 };
@@ -181,13 +197,13 @@ TEST_P(BadInputTest, AsTheScoreFileAtStartUp) {
   Make("KORVEL.SCO");
   const std::string before = Bytes("KORVEL.SCO");
   const ProgramRun run = Run(TitlePages + ("state:" + Out("start.json")) + " F4 shot:" + Out("list.png") +
-                             " x F3 y n shot:" + Out("left.png") + " x");
+                             " x F3 y n shot:" + Out("left.png") + " Esc");
   SKIP_WHEN_NOBODY_IS_MISSING();
-  ExpectNormalEnd(run);
+  ExpectNormalEnd(run, SavedAtEnd());
   const json start = State("start.json");
   ExpectLoaded(start, 0);
   if (GetParam().What == Kind::LongName) {
-    EXPECT_EQ(start["ScoreTable"]["Entries"][0]["name"].get<std::string>(), std::string(LongLine, 'N'));
+    EXPECT_EQ(start["ScoreTable"]["Entries"][0]["name"].get<std::string>(), std::string(64, 'N'));
     EXPECT_EQ(ShotText("list.png", 2, 11, 20), std::string(17, 'N') + "  3") << "cut to its column";
   }
   if (GetParam().Entries == 2) {
@@ -195,7 +211,7 @@ TEST_P(BadInputTest, AsTheScoreFileAtStartUp) {
   }
 
   ExpectSaved("KORVEL.SCO", before, start["GameState"]["Difficulty"]);
-  ExpectNothingElseIn({"KORVEL.SCO"});
+  ExpectNothingElseIn({"KORVEL.SCO"}, "KORVEL.SCO");
   if (GetParam().What == Kind::JunkLines) {
     // What the junk held went to disk as a proper file, which loads as the same table.
     const ProgramRun again = Run(TitlePages + ("state:" + Out("again.json")));
@@ -213,9 +229,9 @@ TEST_P(BadInputTest, SwitchedToWithF8) {
   // A table that loads keeps the score screen up; an empty one closes it and a new game begins.
   const ProgramRun run =
       Run(TitlePages + std::string("F4 F8 \"BAD\" Enter state:") + Out("switched.json") +
-          (loads ? " shot:" + Out("list.png") + " x" : "") + " F3 y n shot:" + Out("left.png") + " x");
+          (loads ? " shot:" + Out("list.png") + " x" : "") + " F3 y n shot:" + Out("left.png") + " Esc");
   SKIP_WHEN_NOBODY_IS_MISSING();
-  ExpectNormalEnd(run);
+  ExpectNormalEnd(run, SavedAtEnd());
   const json switched = State("switched.json");
   EXPECT_EQ(switched["GameState"]["ScoreFileName"], "BAD");
   ExpectLoaded(switched, 3);
@@ -225,7 +241,7 @@ TEST_P(BadInputTest, SwitchedToWithF8) {
 
   EXPECT_EQ(Bytes("KORVEL.SCO"), WorkedExample()) << "F8 saved the present file before switching";
   ExpectSaved("BAD", before, switched["GameState"]["Difficulty"]);
-  ExpectNothingElseIn({"BAD", "KORVEL.SCO"});
+  ExpectNothingElseIn({"BAD", "KORVEL.SCO"}, "BAD");
 }
 
 TEST_P(BadInputTest, MergedWithF9) {
@@ -235,7 +251,7 @@ TEST_P(BadInputTest, MergedWithF9) {
   const ProgramRun run = Run(TitlePages + std::string("F4 F9 \"BAD\" Enter state:") + Out("merged.json") +
                              " shot:" + Out("merged.png") + " x F3 y n shot:" + Out("left.png") + " x");
   SKIP_WHEN_NOBODY_IS_MISSING();
-  ExpectNormalEnd(run);
+  ExpectNormalEnd(run, true);
   const json merged = State("merged.json");
   EXPECT_EQ(merged["GameState"]["ScoreFileName"], "KORVEL.SCO");
   EXPECT_EQ(merged["GameState"]["Difficulty"], 3) << "a merge takes no difficulty";

@@ -6,7 +6,8 @@
 # Each run starts in a directory holding an untidy score file (LF line ends, blanks around commas, an
 # empty record between the games, a wrong entry count), plays into a new game at difficulty 7, and
 # ends one of those ways. A save writes the table in the game's own form, with the new difficulty
-# in the header, so the file on disk shows that this run's table was written, byte for byte.
+# in the header, so the file on disk shows that this run's table was written, byte for byte. On a full
+# disk the closing save fails, and the game says so with status 1.
 #
 # Usage: desktop_save.sh GAME WINDOW-CLOSER FIXTURES
 # Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing, or there is no WINDOW-CLOSER.
@@ -104,6 +105,32 @@ for how in window-close sigterm; do
   check_status "title, $how: the game ends with status 0" 0 "$dir.err"
   cmp -s "$fixtures/untidy.sco" "$dir/KORVEL.SCO"
   check "title, $how: the score file is untouched" 0 $?
+done
+
+# On a full disk (a 64 kB tmpfs, where root may mount one) the closing save fails: the game says so
+# on standard error and ends with status 1, and the file stays as it was.
+for how in window-close sigterm; do
+  dir="$work/full-$how"
+  mkdir "$dir"
+  if ! mount -t tmpfs -o size=64k tmpfs "$dir" 2>/dev/null; then
+    echo "skipped: full disk, $how: no tmpfs can be mounted here"
+    continue
+  fi
+  cp "$fixtures/untidy.sco" "$dir/KORVEL.SCO"
+  head -c 1M /dev/zero >"$dir/filler" 2>/dev/null
+  if start_game "$dir" && play_at_7; then
+    if [ "$how" = window-close ]; then "$closer" "$window" || fail "the close request could not be sent"; else kill -TERM "$game_pid"; fi
+    wait_end "$game_pid"
+    check "full disk, $how: the game ends with status 1" 1 "$ended"
+    grep -qF "korvel: the scores were not saved to $dir/KORVEL.SCO: No space left on device" "$dir.err"
+    check "full disk, $how: standard error says where and why" 0 $?
+    cmp -s "$fixtures/untidy.sco" "$dir/KORVEL.SCO"
+    check "full disk, $how: the score file is untouched" 0 $?
+  else
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  fi
+  game_pid=
+  umount "$dir"
 done
 
 echo "$failures failure(s)"

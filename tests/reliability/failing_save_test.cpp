@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Leaving after a failed save waits for a key under the message; a shot there proves the wait.
-std::string Leaving(const GameDirectory& run) { return " F3 y n shot:" + run.Out("left.png") + " x"; }
+// Leaving after a failed save offers another file under the message; a shot there proves the wait, and
+// Esc gives up.
+std::string Leaving(const GameDirectory& run) { return " F3 y n shot:" + run.Out("left.png") + " Esc"; }
 
 TEST(FailingSaveTest, WriteProtectedFileOrDirectory) {
   const struct {
@@ -30,22 +31,27 @@ TEST(FailingSaveTest, WriteProtectedFileOrDirectory) {
                         ? fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec
                         : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    // F8, then the same name again: the table comes back from the file, and the screen goes on.
-    const ProgramRun game =
-        run.RunGame(TitlePages + std::string("F4 F8 shot:") + run.Out("f8.png") +
-                        " \"KORVEL.SCO\" Enter state:" + run.Out("again.json") + " x" + Leaving(run),
-                    true, "KORVEL.SCO");
+    // F8 cannot save the present table, so it does not switch: the screen goes on with the table.
+    const ProgramRun game = run.RunGame(TitlePages + std::string("F4 F8 shot:") + run.Out("f8.png") +
+                                            " x state:" + run.Out("again.json") + " x" + Leaving(run),
+                                        true, "KORVEL.SCO");
     if (run.CouldNotDropPrivileges()) GTEST_SKIP() << "root, and the programs cannot run as nobody here";
     ASSERT_FALSE(game.Hung) << game.Output;
-    EXPECT_EQ(game.ExitStatus, 0) << game.Output;
+    EXPECT_EQ(game.ExitStatus, 1) << game.Output;
+    EXPECT_NE(game.Output.find("the scores were not saved to " + run.Game.string() + "/KORVEL.SCO: "),
+              std::string::npos)
+        << game.Output;
     EXPECT_EQ(run.State("end.json")["Screen"]["Mode"], "text") << "the farewell was reached";
 
     EXPECT_EQ(run.ShotText("f8.png", 13, 60, 20), "Present file name is");
     EXPECT_EQ(run.ShotText("f8.png", 14, 60, 11), ">KORVEL.SCO");
-    EXPECT_EQ(run.ShotText("f8.png", 16, 60, 16), "New file name is");
+    EXPECT_EQ(run.ShotText("f8.png", 16, 60, 16), std::string(16, ' ')) << "no new name is asked";
     EXPECT_EQ(run.ShotText("f8.png", 23, 60, 21), "Scores were not saved");
+    EXPECT_EQ(run.State("again.json")["GameState"]["ScoreFileName"], "KORVEL.SCO");
     EXPECT_EQ(run.State("again.json")["ScoreTable"]["EntryCount"], 2);
     EXPECT_EQ(run.ShotText("left.png", 23, 60, 21), "Scores were not saved");
+    EXPECT_EQ(run.ShotText("left.png", 16, 60, 16), "New file name is");
+    EXPECT_EQ(run.ShotText("left.png", 17, 60, 2), "> ") << "KORVEL.SCO is what failed: nothing is offered";
     EXPECT_EQ(FileBytes(run.Game / "KORVEL.SCO"), WorkedExample());
     EXPECT_EQ(run.GameFiles(), std::vector<std::string>{"KORVEL.SCO"});
   }
@@ -61,7 +67,8 @@ TEST(FailingSaveTest, F8ToANameThatCannotBeAFile) {
     const ProgramRun game = run.RunGame(TitlePages + std::string("F4 F8 \"") + c.Typed +
                                         "\" Enter state:" + run.Out("switched.json") + Leaving(run));
     ASSERT_FALSE(game.Hung) << game.Output;
-    EXPECT_EQ(game.ExitStatus, 0) << game.Output;
+    EXPECT_EQ(game.ExitStatus, 1) << game.Output;
+    EXPECT_EQ(run.ShotText("left.png", 17, 60, 11), ">KORVEL.SCO") << "the start folder's file is offered";
     EXPECT_EQ(run.State("switched.json")["GameState"]["ScoreFileName"], c.Typed);
     EXPECT_EQ(run.State("switched.json")["ScoreTable"]["EntryCount"], 0);
     EXPECT_EQ(run.ShotText("left.png", 23, 60, 21), "Scores were not saved");

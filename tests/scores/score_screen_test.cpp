@@ -403,7 +403,16 @@ TEST_F(ScoreScreenTest, F8WhenThePresentFileCannotBeWrittenSaysSo) {
   EXPECT_EQ(PanelRow(23), "Scores were not saved");
   EXPECT_EQ(TextColorAt(23, 60), 12);
   EXPECT_EQ(PanelRow(14), Padded(">BAD"));
-  EXPECT_EQ(PanelRow(17), Padded(">"));
+  // No new name is asked: the table is not switched away from before it is in its file.
+  EXPECT_EQ(PanelRow(16), Padded(""));
+  EXPECT_EQ(PanelRow(24), Padded("Any key to go on \xDB"));
+
+  Keys({F8});
+  platform.backend.Script("x");
+  ShowUntilWaiting();
+  EXPECT_EQ(GameState.ScoreFileName, "BAD");
+  EXPECT_EQ(ScoreTable.EntryCount, 2);
+  EXPECT_EQ(PanelRow(14), Padded("Summary")) << "the score screen goes on";
 }
 
 TEST_F(ScoreScreenTest, F9MergesWithoutSaving) {

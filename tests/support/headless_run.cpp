@@ -48,6 +48,7 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
   headless.ClockSeconds = options.ClockSeconds;
   headless.Date = options.Date;
   headless.NoGraphics = options.NoGraphics;
+  headless.MarkShapes = options.MarkShapes;
   headless.Directory = run.Dir.string();
   // Relative shot: and state: files go next to the score files.
   const fs::path caller = fs::current_path();

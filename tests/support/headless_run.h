@@ -32,6 +32,7 @@ struct ScriptRunOptions {
   double ClockSeconds = 43200;      // time of day at start (the game seeds its random numbers from it)
   std::string Date = "01-01-2000";  // MM-DD-YYYY
   bool NoGraphics = false;          // the switch to the graphics mode fails
+  bool MarkShapes = false;          // marks show a ring or a cross besides their fill
   std::string Directory;            // the program's current directory; empty: a fresh temporary one
 };
 

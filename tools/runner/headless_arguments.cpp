@@ -15,6 +15,7 @@ int ParseHeadlessArguments(int argc, const char* const* argv, HeadlessOptions& o
   app.add_option("--date", options.Date, "today's date as MM-DD-YYYY (01-01-2000)");
   app.add_option("--dir", options.Directory, "the program's current directory: score files live there");
   app.add_flag("--no-graphics", options.NoGraphics, "the switch to the graphics mode fails");
+  app.add_flag("--mark-shapes", options.MarkShapes, "marks show a ring (life) or a cross (death)");
   app.add_option("--notice", options.Notice,
                  "the title page's platform lines: desktop, browser or touch (desktop)")
       ->check(CLI::IsMember({"desktop", "browser", "touch"}));

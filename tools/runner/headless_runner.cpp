@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "board/mark_shapes.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
 #include "platform/backend.h"
@@ -134,6 +135,7 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
   }
 
   ResetProgramState();
+  MarkShapes.On = options.MarkShapes;
   auto directives = std::make_unique<FileDirectives>(guard.Saved);
   auto installed = std::make_unique<HeadlessBackend>(std::move(script), settings, directives.get());
   SetBackend(installed.get());

@@ -22,8 +22,8 @@ test('a save refused by a full storage says so under the picture', async () => {
   await waitForFrame(page);
   // The score file is written once the scores have been seen, after No to another game.
   await typeKeys(page, [...LostGame.page, '"Hal"', 'Enter', 'n', 'Space']);
-  assert.equal(await page.textContent('#status'), 'KORVEL.SCO was not saved: the browser\u2019s storage for this site ' +
-               'is full \u2014 Download your score files, then clear some space.');
+  assert.equal(await page.textContent('#status'), 'KORVEL.SCO was not saved: the browser\'s storage is full: ' +
+               'download your files, then clear this site\'s data in the browser and import the ones to keep.');
   assert.ok(await page.isVisible('#status'));
   await context.close();
 });

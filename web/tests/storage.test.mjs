@@ -36,7 +36,7 @@ test('a reload saves the scores, and the page finds them again', async () => {
   const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
   await typeKeys(page, Recorded.page);
-  assert.equal(await storedFile(page), null, 'nothing is saved before the game ends');
+  assert.deepEqual(await storedFile(page), expected, 'the game is saved as soon as it is recorded');
   await page.reload();
   await waitForFrame(page);
   assert.deepEqual(await storedFile(page), expected);
@@ -69,9 +69,44 @@ test('closing the tab saves the scores', async () => {
   const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
   await typeKeys(page, Recorded.page);
+  // With its unload handlers run, the close is not waited for: the next tab opens once it is gone.
+  const gone = new Promise((resolve) => page.once('close', resolve));
   await page.close({runBeforeUnload: true});
+  await gone;
   const {page: next} = await openGame(session, {context});
   assert.deepEqual(await storedFile(next), expected);
+  await context.close();
+});
+
+// Takes the tab out of sight (or back) as the browser does when another tab or app comes to the front;
+// resolves with the stored score file as the next task of the page finds it.
+async function setHidden(page, hidden) {
+  const text = await page.evaluate(async ([item, state]) => {
+    Object.defineProperty(document, 'visibilityState', {value: state, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    return localStorage.getItem(item);
+  }, [ScoreItem, hidden ? 'hidden' : 'visible']);
+  return text === null ? null : Buffer.from(text, 'latin1');
+}
+
+test('a tab going out of sight saves the scores at once, the game being named too, and play goes on', async () => {
+  const named = await desktopScoreFile(folder, `${LostGame.script} "Ha" close`, 'hidden-naming');
+  const recorded = await desktopScoreFile(folder, `${Recorded.script} n Space`, 'hidden-recorded');
+  const context = await scoreContext(session);
+  const {page} = await openGame(session, {context});
+  // Before the score file is loaded there is nothing to save: no empty table is written.
+  assert.equal(await setHidden(page, true), null);
+  await setHidden(page, false);
+  await typeKeys(page, [...LostGame.page, '"Ha"']);
+  assert.equal(await storedFile(page), null, 'the game being named is in memory alone');
+  assert.deepEqual(await setHidden(page, true), named);
+  await setHidden(page, false);
+  // The game goes on where it was: the entry is made once, under the whole name.
+  await typeKeys(page, ['l', 'Enter']);
+  assert.deepEqual(await storedFile(page), recorded);
+  const {count} = differences(await canvasPicture(page), await headlessPicture(Recorded.script));
+  assert.equal(count, 0);
   await context.close();
 });
 

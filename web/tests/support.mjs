@@ -5,6 +5,7 @@ import {execFile} from 'node:child_process';
 import {mkdir, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {after, before} from 'node:test';
 import {promisify} from 'node:util';
 import {inflateSync} from 'node:zlib';
 
@@ -180,13 +181,13 @@ export async function runHeadless(script, {directory = null, options = [], notic
 }
 
 // What korvel-headless shows after the keys of a script, as RGB bytes; atEnd: when the program has
-// ended after them; notice: as runHeadless's.
-export async function headlessPicture(script, {directory = null, atEnd = false, notice = 'browser'} = {}) {
+// ended after them; options: more of korvel-headless's options; notice: as runHeadless's.
+export async function headlessPicture(script, {directory = null, atEnd = false, options = [], notice = 'browser'} = {}) {
   const work = await mkdtemp(join(tmpdir(), 'korvel-page-shot-'));
   try {
     const shot = join(work, 'shot.png');
-    if (atEnd) await runHeadless(script, {directory, options: ['--end-shot', shot], notice});
-    else await runHeadless(`${script} shot:${shot}`, {directory, notice});
+    if (atEnd) await runHeadless(script, {directory, options: [...options, '--end-shot', shot], notice});
+    else await runHeadless(`${script} shot:${shot}`, {directory, options, notice});
     return readPng(await readFile(shot)).rgb;
   } finally {
     await rm(work, {recursive: true, force: true});
@@ -209,6 +210,21 @@ export function differences(a, b) {
 // A folder of its own for files a check writes.
 export async function scratchFolder() {
   return mkdtemp(join(tmpdir(), 'korvel-page-files-'));
+}
+
+// A browser on the page and a scratch folder for a file of checks, there from before its first test
+// until after its last: {session, folder}.
+export function sharedBrowser() {
+  const shared = {session: null, folder: null};
+  before(async () => {
+    shared.session = await openBrowser();
+    shared.folder = await scratchFolder();
+  });
+  after(async () => {
+    await shared.session.close();
+    await rm(shared.folder, {recursive: true, force: true});
+  });
+  return shared;
 }
 
 // The page position (CSS pixels) of the centre of a screen pixel: the picture is the largest 4:3

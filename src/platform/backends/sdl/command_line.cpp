@@ -28,7 +28,9 @@ bool ReadScale(const std::string& text, int& scale) {
   return true;
 }
 
-constexpr const char* Flags[] = {"--fullscreen", "--mute", "--data-home", "--version", "--help"};
+// "--no-mark-shapes" before "--mark-shapes", which CLI11's messages would also find inside it.
+constexpr const char* Flags[] = {"--fullscreen",  "--mute",    "--data-home", "--no-mark-shapes",
+                                 "--mark-shapes", "--version", "--help"};
 
 // A flag given a value, whatever the value says: "--fullscreen=no" would start in full screen if
 // some spellings were read and others refused.
@@ -59,6 +61,11 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.set_version_flag("--version", "korvel " + version, "Print the version and exit");
   app.add_flag("--fullscreen", choice.Options.FullScreen, "Start in full screen (Alt+Enter switches)");
   app.add_flag("--mute", choice.SoundOff, "Start with the sound switched off (F2 turns it on)");
+  bool shapesOn = false;
+  bool shapesOff = false;
+  app.add_flag("--mark-shapes", shapesOn,
+               "Give the marks a shape: a ring for life, a cross for death (kept)");
+  app.add_flag("--no-mark-shapes", shapesOff, "Marks by their colour alone again (kept)");
   app.add_flag("--data-home", choice.DataHome,
                "Keep the score files in ~/.local/share/korvel, as the menu\n"
                "starts the game (an earlier ~/KORVEL.SCO moves there once)");
@@ -100,6 +107,10 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   }
   if (options + 1 < argc)
     return UsageError(choice, std::string("the game takes options only, not ") + argv[options + 1]);
+  if (shapesOn && shapesOff)
+    return UsageError(choice, "--mark-shapes and --no-mark-shapes cannot both be given");
+  if (shapesOn) choice.MarkShapes = true;
+  if (shapesOff) choice.MarkShapes = false;
   if (scaleOption->count() > 0 && !ReadScale(scale, choice.Options.Scale))
     return UsageError(choice, ScaleNeeds);
   return choice;

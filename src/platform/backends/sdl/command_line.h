@@ -1,17 +1,19 @@
 // The desktop game's command line: the options a player may give, help and version.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/backends/sdl/sdl_options.h"
 
 // What the command line asks for.
 struct CommandLineChoice {
-  SdlOptions Options;     // the window's options
-  bool SoundOff = false;  // start with the sound switch off (F2 still turns it on)
-  bool DataHome = false;  // keep the score files in the data home's folder, not the current one
-  int ExitStatus = -1;    // 0 or more: print Output and Errors and end with it instead of playing
-  std::string Output;     // for standard output (help, version)
-  std::string Errors;     // for standard error (a bad command line)
+  SdlOptions Options;              // the window's options
+  bool SoundOff = false;           // start with the sound switch off (F2 still turns it on)
+  bool DataHome = false;           // keep the score files in the data home's folder, not the current one
+  std::optional<bool> MarkShapes;  // --mark-shapes or --no-mark-shapes, kept for the next games
+  int ExitStatus = -1;             // 0 or more: print Output and Errors and end with it instead of playing
+  std::string Output;              // for standard output (help, version)
+  std::string Errors;              // for standard error (a bad command line)
 };
 
 // Reads the arguments; version is the one the title screen shows.

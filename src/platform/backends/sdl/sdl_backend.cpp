@@ -552,6 +552,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     }
     default:
+      gamepad_.Handle(event);
       break;
   }
 }
@@ -601,6 +602,7 @@ void SdlBackend::WaitForEvent(double seconds) {
   // time to open.
   FinishWindow();
   OpenAudio();
+  gamepad_.Open();
   if (seconds <= 0) return;
   if (window_ == nullptr) {
     // Without a window only a signal can arrive; it is picked up by the poll after the nap.
@@ -608,8 +610,9 @@ void SdlBackend::WaitForEvent(double seconds) {
     return;
   }
   SDL_Event event;
-  if (!nativeWait_) {
-    // SDL would poll this driver every millisecond; naps of a few are as quick for a person and cheaper.
+  if (!nativeWait_ || gamepad_.Connected()) {
+    // SDL would poll this driver (or a pad) every millisecond; naps of a few are as quick for a person
+    // and cheaper.
     if (SDL_PollEvent(&event) != 0) {
       HandleEvent(event);
     } else {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backends/sdl/sdl_gamepad.h"
 #include "platform/backends/sdl/sdl_options.h"
 #include "platform/display_scaling.h"
 #include "platform/pointer.h"
@@ -99,6 +100,7 @@ class SdlBackend final : public Backend {
   bool windowUnfinished_ = false;   // FinishWindow is still to come
   bool nativeWait_ = false;         // the video driver blocks in its wait instead of polling
   bool keypadTextPending_ = false;  // a keypad key was pressed; its NumLock digit may follow as text
+  SdlGamepad gamepad_;              // opened with the first wait, like the sound
   bool audioWanted_ = true;         // the device is still to be opened, when sound is first needed
   SDL_AudioDeviceID audioDevice_ = 0;
   bool audioLeft_ = false;  // paused for good and left open

@@ -13,10 +13,13 @@
 
 #include "platform/backends/web/web_keys.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "platform/end.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/notice.h"
 #include "platform/pointer.h"
+#include "platform/save_request.h"
 #include "platform/shown_picture.h"
 
 // clang-format off
@@ -27,7 +30,9 @@ EM_ASYNC_JS(void, korvel_wait_js, (double seconds, int forKey), {
 
 // The next event of the page: 0 none, 1 a key (code, key and five modifier flags), 2 a pointer press
 // (x and y in canvas pixels, button, shift), 3 the page is closing, 4 the canvas needs painting anew (a
-// new size, or its pixels were lost).
+// new size, or its pixels were lost), 5 the page asks for the scores to be saved now (it is hidden, or
+// its files are to be downloaded): korvel_saved_js answers it, 6 the mark-shapes switch (on), 7 a gamepad
+// button (its number), 8 a gamepad direction (row and column step).
 EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySize, int* numbers), {
   const event = Module.korvel.page.events.shift();
   if (!event) return 0;
@@ -39,8 +44,24 @@ EM_JS(int, korvel_next_event_js, (char* code, int codeSize, char* key, int keySi
   } else if (event.kind === 2) {
     [event.x, event.y, event.button, event.shift ? 1 : 0].forEach(
         (value, i) => { HEAP32[(numbers >> 2) + i] = value; });
+  } else if (event.kind === 5) {
+    Module.korvel.page.saving = event.done;
+  } else if (event.kind === 6) {
+    HEAP32[numbers >> 2] = event.on ? 1 : 0;
+  } else if (event.kind === 7) {
+    HEAP32[numbers >> 2] = event.button;
+  } else if (event.kind === 8) {
+    HEAP32[numbers >> 2] = event.row;
+    HEAP32[(numbers >> 2) + 1] = event.column;
   }
   return event.kind;
+});
+
+// The outcome of the save asked for by the last event 5: 0 nothing to save, 1 saved, 2 not saved.
+EM_JS(void, korvel_saved_js, (int outcome), {
+  const done = Module.korvel.page.saving;
+  Module.korvel.page.saving = null;
+  if (done) done(['none', 'saved', 'failed'][outcome]);
 });
 
 EM_JS(void, korvel_canvas_size_js, (int* size), {
@@ -81,20 +102,12 @@ EM_JS(int, korvel_keep_file_js, (const char* path), {
 // A file the browser's storage refused: the line under the picture says why and what to do.
 EM_JS(void, korvel_save_refused_js, (const char* path), {
   const name = UTF8ToString(path).split("/").pop();
-  let kept = true;
-  try {
-    kept = window.localStorage !== null;
-  } catch (error) {
-    kept = false;
-  }
-  Module.korvel.controls.say(name + (kept ? " was not saved: the browser\u2019s storage for this site is full \u2014 " +
-                                                "Download your score files, then clear some space."
-                                          : " was not saved: this browser keeps no files for this site \u2014 " +
-                                                "allow the site to store data, then save again."));
+  Module.korvel.controls.say(name + " was not saved: " + (Module.korvel.folder.refusal || "the browser refused it") +
+                             ".");
 });
 
-EM_JS(void, korvel_restore_folder_js, (const char* folder), {
-  Module.korvel.folder.restore(UTF8ToString(folder));
+EM_JS(void, korvel_restore_folder_js, (const char* folder, const char* nameCharacters), {
+  Module.korvel.folder.restore(UTF8ToString(folder), UTF8ToString(nameCharacters));
 });
 
 EM_ASYNC_JS(int, korvel_take_folder_js, (double patienceSeconds), {
@@ -210,6 +223,14 @@ void WebBackend::TakeEvents() {
       closing_ = true;
     } else if (kind == 4) {
       repaint = true;
+    } else if (kind == 5) {
+      korvel_saved_js(static_cast<int>(RequestSave()));
+    } else if (kind == 6 && markShapesChanged_ != nullptr) {
+      markShapesChanged_(numbers[0] != 0);
+    } else if (kind == 7 && numbers[0] >= 0 && numbers[0] <= static_cast<int>(PadButton::Back)) {
+      QueueKey(KeyForPadButton(static_cast<PadButton>(numbers[0])));
+    } else if (kind == 8 && numbers[0] >= -1 && numbers[0] <= 1 && numbers[1] >= -1 && numbers[1] <= 1) {
+      QueueKey(KeyForPadDirection({numbers[0], numbers[1]}));
     }
   }
   if (repaint) {
@@ -281,6 +302,8 @@ bool WebBackend::FileWritten(const std::string& path) {
   return false;
 }
 
+std::string WebBackend::FileSystemName(std::string_view name) { return Cp437ToUtf8(name); }
+
 bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSeconds) != 0; }
 
 void WebBackend::WaitForFolder() {
@@ -293,6 +316,11 @@ void WebBackend::WaitForFolder() {
 }
 
 void WebBackend::RestoreFolder() {
-  korvel_restore_folder_js(WebFolder);
+  // What the line entry takes: every character of the code page but the control codes and DEL.
+  std::string typeable;
+  for (int character = 0x20; character < 0x100; ++character) {
+    if (character != 0x7F) typeable += static_cast<char>(character);
+  }
+  korvel_restore_folder_js(WebFolder, Cp437ToUtf8(typeable).c_str());
   ::chdir(WebFolder);
 }

@@ -35,15 +35,21 @@ class WebBackend final : public Backend {
   // where the cursor is, for its zoom.
   void ShowGameInProgress(bool playing, int cursorRow, int cursorColumn) override;
   bool FileWritten(const std::string& path) override;
+  // The browser's file names are Unicode: a name typed in the game keeps its characters, so no two
+  // names meet in one file.
+  std::string FileSystemName(std::string_view name) override;
 
   // Takes the game's folder for this tab; false while another tab of this browser holds it.
   bool TakeFolder();
   // Waits (showing what the screen holds) until the other tab lets the folder go.
   void WaitForFolder();
-  // Puts the files kept in the browser's storage into the folder and makes it the current directory.
+  // Puts the files kept in the browser's storage into the folder and makes it the current directory;
+  // tells the page which characters a file name typed in the game can hold.
   void RestoreFolder();
   // True once the page is being closed or reloaded: the run is over, nothing more is shown.
   bool Closing() const { return closing_; }
+  // Called with the page's mark-shapes switch whenever the page tells it (at the start, and when flipped).
+  void OnMarkShapes(void (*changed)(bool on)) { markShapesChanged_ = changed; }
 
  private:
   void Wait(double seconds, bool forKey);
@@ -62,5 +68,6 @@ class WebBackend final : public Backend {
   bool framePending_ = true;  // the whole picture must be painted: a new mode, size or lost canvas
   bool closing_ = false;
   bool gameInProgress_ = false;
+  void (*markShapesChanged_)(bool on) = nullptr;
   WebSpeaker speaker_;
 };

@@ -20,12 +20,11 @@ rounds=${4:-60}
 # Two of the cores this check may use (one where there is only one).
 cores=($(python3 -c 'import os; c = sorted(os.sched_getaffinity(0)); print(c[0], c[-1])'))
 core=${cores[0]} game_core=${cores[1]}
-pin() { taskset -c "$core" "$@"; }
 start_virtual_display
 taskset -cp "$core" "$xvfb_pid" >/dev/null
 busy=()
 for _ in 1 2; do
-  pin sh -c 'while :; do :; done' </dev/null >/dev/null 2>&1 &
+  taskset -c "$core" sh -c 'while :; do :; done' </dev/null >/dev/null 2>&1 &
   busy+=($!)
 done
 trap 'kill "${busy[@]}" 2>/dev/null; end_desktop_session' EXIT

@@ -41,6 +41,10 @@ TEST(CommandLine, OptionsBecomeTheStartingChoices) {
   EXPECT_EQ(Parse({"--scale=2"}).Options.Scale, 2);
   EXPECT_FALSE(none.DataHome);
   EXPECT_TRUE(Parse({"--data-home"}).DataHome);
+
+  EXPECT_FALSE(none.MarkShapes.has_value());
+  EXPECT_EQ(Parse({"--mark-shapes"}).MarkShapes, std::optional<bool>(true));
+  EXPECT_EQ(Parse({"--no-mark-shapes"}).MarkShapes, std::optional<bool>(false));
 }
 
 TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
@@ -79,6 +83,10 @@ TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
       {{"--", "--"}, "korvel: the game takes options only, not --"},
       {{"--bogus", "--", "x"}, "korvel: unknown option --bogus"},
       {{"--scale", "--", "3"}, scale},
+      {{"--mark-shapes=maybe"}, "korvel: --mark-shapes takes no value"},
+      {{"--no-mark-shapes=maybe"}, "korvel: --no-mark-shapes takes no value"},
+      {{"--mark-shapes", "--no-mark-shapes"},
+       "korvel: --mark-shapes and --no-mark-shapes cannot both be given"},
   };
   for (const Case& bad : cases) {
     const CommandLineChoice choice = Parse(bad.Arguments);
