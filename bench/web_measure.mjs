@@ -3,9 +3,11 @@
 // and the page's bytes gzipped. Not a test: it prints figures to compare between builds.
 //   node bench/web_measure.mjs [PAGE-DIR] [SECONDS]    (defaults: build-web/web, 10)
 import {createRequire} from 'node:module';
-import {readdir, readFile} from 'node:fs/promises';
+import {randomBytes} from 'node:crypto';
+import {mkdtemp, readdir, readFile, rm, writeFile} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
 import {join, relative, resolve} from 'node:path';
-import {gzipSync} from 'node:zlib';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 import {serve} from '../web/serve.mjs';
 
@@ -39,7 +41,9 @@ async function firstFrame(browser, url, game) {
     await page.addInitScript((isGame) => {
       window.firstPaintedMs = null;
       const watch = () => {
-        const drawn = isGame ? window.Module && Module.korvel && Module.korvel.page.firstFrameMs : 0;
+        const drawn = isGame
+          ? window.Module && Module.korvel && Module.korvel.page && Module.korvel.page.firstFrameMs
+          : 0;
         if (drawn !== null && drawn !== undefined && (isGame ? drawn > 0 : true)) {
           requestAnimationFrame((stamp) => {
             window.firstPaintedMs = stamp;
@@ -109,6 +113,73 @@ async function keyToFrame(browser, url, game) {
   };
 }
 
+// A phone's visit: 4 x CPU slowdown and a 150 ms, 1.6 Mbit/s link (throttled) or neither. Milliseconds
+// from navigation to the painted title page (for a blank page, its painted canvas), and the bytes the
+// server sent meanwhile and for the next 3 s (the worker filling its cache). repeat: a second visit in
+// the same context once the worker keeps the page.
+async function phoneVisit(browser, server, url, {game, throttled, repeat = false}) {
+  const context = await browser.newContext({viewport: {width: 390, height: 844}});
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const throttle = async () => {
+    if (!throttled) return;
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: 150,
+      downloadThroughput: 1.6e6 / 8,
+      uploadThroughput: 0.75e6 / 8,
+    });
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  };
+  await page.addInitScript((isGame) => {
+    window.firstPaintedMs = null;
+    const watch = () => {
+      const drawn = isGame
+        ? window.Module && Module.korvel && Module.korvel.page && Module.korvel.page.firstFrameMs
+        : window.paintedMs;
+      if (drawn)
+        requestAnimationFrame((stamp) => {
+          window.firstPaintedMs = stamp;
+        });
+      else requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+  }, game);
+  if (repeat) {
+    await page.goto(url);
+    await page
+      .waitForFunction(
+        () =>
+          (navigator.serviceWorker && navigator.serviceWorker.controller !== null) ||
+          (window.firstPaintedMs !== null && !navigator.serviceWorker),
+        null,
+        {timeout: 30000},
+      )
+      .catch(() => {});
+    await page.reload(); // a worker that has just taken over: the visit after this one is from it
+    await page.waitForFunction(() => window.firstPaintedMs !== null);
+  }
+  await throttle();
+  const before = server.sent();
+  if (repeat) await page.reload();
+  else await page.goto(url);
+  await page.waitForFunction(() => window.firstPaintedMs !== null, null, {timeout: 60000});
+  const ms = await page.evaluate(() => window.firstPaintedMs);
+  const during = server.sent() - before;
+  await page.waitForTimeout(3000);
+  const bytes = {during, after: server.sent() - before};
+  await context.close();
+  return {ms, bytes};
+}
+
+// The medians of runs of phoneVisit.
+async function phoneVisits(browser, server, url, options, runs = 3) {
+  const visits = [];
+  for (let run = 0; run < runs; ++run) visits.push(await phoneVisit(browser, server, url, options));
+  return {ms: median(visits.map((visit) => visit.ms)), bytes: visits[0].bytes};
+}
+
 // Main-thread busy time over the given seconds while the page waits, as a share of the time.
 async function idleCpu(browser, url) {
   const context = await browser.newContext({viewport: {width: 1280, height: 988}});
@@ -166,6 +237,64 @@ try {
       `that paints it (median of ${keys.count}; slowest ${fixed(keys.worst)} ms); a blank page painting a ` +
       `canvas at each key: ${fixed(painter.drawn)} ms and ${fixed(painter.painted)} ms (slowest ${fixed(painter.worst)} ms)`,
   );
+  // A phone's visits beside blank pages: one that fetches one incompressible file as large as the
+  // first visit's compressed files, then paints a canvas; and a plain one.
+  const sameBytes = await mkdtemp(join(tmpdir(), 'korvel-same-bytes-'));
+  const firstVisit = ['index.html', 'korvel.js', 'korvel.wasm', 'phone.css', 'manifest.webmanifest'];
+  let served = 0;
+  for (const name of firstVisit) served += brotliCompressSync(await readFile(join(pageDir, name))).length;
+  await writeFile(join(sameBytes, 'load.png'), randomBytes(served));
+  await writeFile(
+    join(sameBytes, 'index.html'),
+    `<!DOCTYPE html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>same bytes</title></head><body>
+<canvas id="c" width="390" height="292"></canvas><script>
+fetch('load.png').then((r) => r.arrayBuffer()).then(() => {
+  const context = document.getElementById('c').getContext('2d');
+  context.fillStyle = '#0000AA';
+  context.fillRect(0, 0, 390, 292);
+  window.paintedMs = performance.now();
+});
+</script></body></html>`,
+  );
+  await writeFile(
+    join(sameBytes, 'blank.html'),
+    `<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title>
+</head><body><canvas id="c" width="390" height="292"></canvas><script>
+document.getElementById('c').getContext('2d').fillRect(0, 0, 390, 292);
+window.paintedMs = performance.now();
+</script></body></html>`,
+  );
+  const blankServer = await serve(sameBytes);
+  try {
+    const rows = [];
+    for (const throttled of [true, false]) {
+      const visit = await phoneVisits(browser, server, server.url, {game: true, throttled});
+      const blankVisit = await phoneVisits(browser, blankServer, blankServer.url, {game: false, throttled});
+      rows.push([`first visit${throttled ? ', throttled' : ''}`, visit, blankVisit, 'same-bytes blank page']);
+    }
+    const again = await phoneVisits(browser, server, server.url, {game: true, throttled: true, repeat: true});
+    const plain = await phoneVisits(browser, blankServer, `${blankServer.url}blank.html`, {
+      game: false,
+      throttled: true,
+    });
+    rows.push(['repeat visit, throttled', again, plain, 'plain blank page']);
+    console.log(
+      `a phone's visit (390 x 844; throttled: 4 x CPU, 150 ms, 1.6 Mbit/s), median of 3; ` +
+        `same-bytes blank page: ${served} bytes`,
+    );
+    console.log("| visit | the page's title page | bytes sent (before it / with the worker's) | blank page | ratio |");
+    console.log('|---|---|---|---|---|');
+    for (const [what, visit, blankVisit, blankName] of rows) {
+      console.log(
+        `| ${what} | ${fixed(visit.ms, 0)} ms | ${visit.bytes.during} / ${visit.bytes.after} | ` +
+          `${fixed(blankVisit.ms, 0)} ms (${blankName}) | ${fixed(visit.ms / blankVisit.ms, 2)} x |`,
+      );
+    }
+  } finally {
+    await blankServer.close();
+    await rm(sameBytes, {recursive: true, force: true});
+  }
   const game = await idleCpu(browser, server.url);
   const quiet = await idleCpu(browser, blank);
   console.log(`main-thread CPU at a prompt over ${seconds} s: ${fixed(game, 3)} % (blank page: ${fixed(quiet, 3)} %)`);

@@ -52,9 +52,10 @@ add_custom_target(korvel_protocol DEPENDS ${KORVEL_PROTOCOL_SCRIPT})
 # The page's scripts, the one list of them, in the order they run in korvel.js: each is a module that
 # names the modules it needs (modules.js), and those come before it. The modules, the protocol, sound,
 # the page itself, the game's folder and its lock, the controls under the picture with the mark-shapes
-# switch, the gamepad, and a phone's touch, on-screen keys, typed text and installing.
-set(KORVEL_PAGE_SCRIPTS sound.js page.js folder.js lock.js controls.js mark_shapes.js gamepad.js touch.js keypad.js
-    typing.js install.js)
+# switch, the gamepad, and a phone's touch, the question before a digit's new game, on-screen keys, typed
+# text, installing and the zoom.
+set(KORVEL_PAGE_SCRIPTS sound.js page.js folder.js lock.js controls.js mark_shapes.js gamepad.js touch.js confirm.js
+    keypad.js typing.js install.js zoom.js)
 set(KORVEL_PAGE_SCRIPT_FILES ${CMAKE_SOURCE_DIR}/web/modules.js ${KORVEL_PROTOCOL_SCRIPT})
 list(TRANSFORM KORVEL_PAGE_SCRIPTS PREPEND ${CMAKE_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_script_paths)
 list(APPEND KORVEL_PAGE_SCRIPT_FILES ${page_script_paths})
@@ -89,8 +90,10 @@ add_custom_command(
 add_custom_command(
   OUTPUT ${KORVEL_PAGE_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/web/index.html -DICON=${CMAKE_BINARY_DIR}/favicon.svg
+          -DLOADING=${CMAKE_SOURCE_DIR}/web/loading.js -DWASM=${KORVEL_PAGE_DIR}/korvel.wasm
           -DOUT=${KORVEL_PAGE_DIR}/index.html -P ${CMAKE_SOURCE_DIR}/cmake/web/page.cmake
   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/favicon.svg ${CMAKE_SOURCE_DIR}/cmake/web/page.cmake
+          ${CMAKE_SOURCE_DIR}/web/loading.js korvel
   VERBATIM)
 add_custom_target(korvel_page ALL DEPENDS ${KORVEL_PAGE_DIR}/index.html korvel)
 # The page on a phone: touch, on-screen keys, typed text, and the page installable and offline.

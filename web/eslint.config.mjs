@@ -25,6 +25,8 @@ export default [
       globals: {...globals.browser, Module: 'writable', FS: 'readonly', PATH: 'readonly'},
     },
   },
+  // The loading line, written into index.html, makes the global Module that korvel.js takes up.
+  {files: ['web/loading.js'], rules: {'no-var': 'off', 'no-redeclare': 'off'}},
   // The checks, the server and the benchmarks run under node; the checks' page functions in Chromium.
   {
     files: ['web/**/*.mjs', 'bench/*.mjs'],

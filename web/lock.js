@@ -1,7 +1,7 @@
 // One game per browser: two tabs would each save their own table over the other's entries. The tab
 // that holds the Web Lock plays; another one waits for it and starts when that tab has gone.
 'use strict';
-Module.korvel.define('lock', ['page'], (page) => {
+Module.korvel.define('lock', ['loading', 'page'], (loading, page) => {
   const lock = {
     held: false,
     // Resolves true once the lock is held, false when it is not held within the patience; the request
@@ -15,6 +15,7 @@ Module.korvel.define('lock', ['page'], (page) => {
         const timer = setTimeout(() => resolve(false), patienceSeconds * 1000);
         navigator.locks.request('korvel-folder', () => {
           lock.held = true;
+          loading.update(); // Import and Download are this tab's now
           clearTimeout(timer);
           resolve(true);
           page.nudge();

@@ -3,7 +3,7 @@
 // Module.korvel.page.events when it reads keys; a wait of the program is a promise that the next event
 // (or its timer) resolves, so nothing calls into the program while it is suspended.
 'use strict';
-Module.korvel.define('page', ['protocol', 'sound'], (protocol, sound) => {
+Module.korvel.define('page', ['loading', 'protocol', 'sound'], (loading, protocol, sound) => {
   const PageEvent = protocol.Event; // page_protocol.h's names
   const PageButton = protocol.Button;
   const canvas = document.getElementById('screen');
@@ -21,6 +21,8 @@ Module.korvel.define('page', ['protocol', 'sound'], (protocol, sound) => {
     firstFrameMs: null, // performance.now() when the first picture was put on the canvas
     lastFrameMs: null,
     waitingForKey: false, // the program waits for a key now (not for a tune to end)
+    gameInProgress: false, // the program waits for a turn's key: a digit would end the game
+    cursor: {row: 0, column: 0}, // the cursor's cell at the last turn
 
     // Resolves at the next event or after the given time.
     wait(seconds, forKey) {
@@ -70,7 +72,10 @@ Module.korvel.define('page', ['protocol', 'sound'], (protocol, sound) => {
       }
       context.putImageData(new ImageData(pixels, width, height), x, y, 0, fromRow, width, toRow - fromRow);
       page.lastFrameMs = performance.now();
-      if (page.firstFrameMs === null) page.firstFrameMs = page.lastFrameMs;
+      if (page.firstFrameMs === null) {
+        page.firstFrameMs = page.lastFrameMs;
+        loading.update(); // the loading line goes
+      }
     },
     // What goes full screen: the picture, or what a later module (the on-screen keys) says.
     fullScreenElement: () => canvas,

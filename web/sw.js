@@ -8,9 +8,10 @@ const CacheName = `korvel-${Build}`;
 const Files = [@KORVEL_PAGE_FILES@];
 
 self.addEventListener('install', (event) => {
-  // Straight from the server, not from the browser's own cache, which may hold the old build's files.
+  // Checked with the server, which says in a few bytes when the browser's own cache holds the file
+  // already (as it does after a first visit); an old build's file there is never taken unchecked.
   event.waitUntil(caches.open(CacheName)
-      .then((cache) => cache.addAll(Files.map((file) => new Request(file, {cache: 'reload'}))))
+      .then((cache) => cache.addAll(Files.map((file) => new Request(file, {cache: 'no-cache'}))))
       .then(() => self.skipWaiting()));
 });
 

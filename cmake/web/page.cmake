@@ -1,5 +1,6 @@
-# Writes the page (OUT) from its template (PAGE) with the favicon (ICON, an SVG file) inside it, so the
-# page needs no file besides korvel.js and korvel.wasm.
+# Writes the page (OUT) from its template (PAGE) with the favicon (ICON, an SVG file) and the loading
+# script (LOADING, told the size of the program's WASM) inside it, so the page needs no file besides
+# korvel.js and korvel.wasm, and says what it does from its first bytes.
 file(READ ${ICON} icon)
 string(STRIP "${icon}" icon)
 foreach(pair "%:%25" "#:%23" "<:%3C" ">:%3E" "\":%22")
@@ -10,4 +11,7 @@ foreach(pair "%:%25" "#:%23" "<:%3C" ">:%3E" "\":%22")
   string(REPLACE "${from}" "${to}" icon "${icon}")
 endforeach()
 set(KORVEL_FAVICON "data:image/svg+xml,${icon}")
+file(READ ${LOADING} loading)
+file(SIZE ${WASM} wasm_bytes)
+string(REPLACE "@KORVEL_WASM_BYTES@" "${wasm_bytes}" KORVEL_LOADING_SCRIPT "${loading}")
 configure_file(${PAGE} ${OUT} @ONLY)

@@ -119,7 +119,10 @@ void ShowGraphicsError() {
 void PlayTurns() {
   for (;;) {
     ShowStatus();
-    switch (HandleKey(WaitKey(PointerKeysAtTurn))) {
+    TellGameInProgress(true, GameState.CursorRow, GameState.CursorColumn);
+    const KeyString key = WaitKey(PointerKeysAtTurn);
+    TellGameInProgress(false);
+    switch (HandleKey(key)) {
       case NextTurn:
         break;
       case NewGame:

@@ -13,6 +13,10 @@ Backend& CurrentBackend() {
   return *ActiveBackend;
 }
 
+void TellGameInProgress(bool playing, int cursorRow, int cursorColumn) {
+  CurrentBackend().ShowGameInProgress(playing, cursorRow, cursorColumn);
+}
+
 bool KeepWrittenFile(const std::string& path) {
   return ActiveBackend == nullptr || ActiveBackend->FileWritten(path);
 }

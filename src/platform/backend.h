@@ -40,6 +40,14 @@ class Backend {
   virtual std::string FileSystemName(std::string_view name);
   // The title of the window (UTF-8), where the backend has one.
   virtual void SetWindowTitle(std::string_view title) { (void)title; }
+  // True while the game waits for a turn's key (the cursor on the given cell): a digit now would end
+  // the game in progress. The page asks its on-screen digits to confirm then and keeps the cursor in
+  // its zoom's view; the window needs nothing.
+  virtual void ShowGameInProgress(bool playing, int cursorRow, int cursorColumn) {
+    (void)playing;
+    (void)cursorRow;
+    (void)cursorColumn;
+  }
 };
 
 // The backend in use; set by the entry point before RunProgram.
@@ -47,5 +55,7 @@ void SetBackend(Backend* backend);
 Backend& CurrentBackend();
 // FileWritten of the backend in use; true without one (tests of the files alone).
 bool KeepWrittenFile(const std::string& path);
+// ShowGameInProgress of the backend in use.
+void TellGameInProgress(bool playing, int cursorRow = 0, int cursorColumn = 0);
 // FileSystemName of the backend in use; the name itself without one.
 std::string SystemFileName(std::string_view name);

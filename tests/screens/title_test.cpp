@@ -135,7 +135,7 @@ TEST(TitleScreen, ShowsThreePagesWithEveryLineInPlace) {
     }
   }
   for (const char* phrase : {"KORVEL", "puzzle game", "free software", "Alt+Enter", "full screen",
-                             "Closing the window saves the scores"}) {
+                             "Closing the window saves the scores", "mouse"}) {
     EXPECT_NE(notice.find(phrase), std::string::npos) << phrase << " in: " << notice;
   }
 
@@ -153,11 +153,13 @@ TEST(TitleScreen, ShowsThreePagesWithEveryLineInPlace) {
 TEST(TitleScreen, ThePlatformGivesTheNoticesLastLines) {
   // The notice rows 10 to 21 as the desktop and as the browser show them, and the two last lines alone.
   std::vector<std::string> notices[2];
-  const std::string lines[2][2] = {
+  const std::string lines[2][3] = {
       {"Alt+Enter switches between the window and the full screen.",
-       "Closing the window saves the scores before the program ends."},
+       "Closing the window saves the scores before the program ends.",
+       "The mouse: a click on a square moves there, a right click marks death."},
       {"Alt+Enter switches between the page and the full screen.",
-       "Closing the page saves the scores before the program ends."},
+       "Closing the page saves the scores before the program ends.",
+       "The mouse: a click on a square moves there, a right click marks death."},
   };
   for (const bool browser : {false, true}) {
     WatchedPlatform screen;
@@ -167,7 +169,7 @@ TEST(TitleScreen, ThePlatformGivesTheNoticesLastLines) {
     ShowTitleScreen();
     std::memcpy(Screen.Pages[0], watcher.Shown.at(0).Pixels, sizeof Screen.Pages[0]);
     for (int row = 10; row <= 21; ++row) notices[browser].push_back(ScreenTextAt(row, 6, 70));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
       const std::string& line = lines[browser][i];
       EXPECT_EQ(ScreenTextAt(18 + i, 6, static_cast<int>(line.size())), line);
       EXPECT_TRUE(Untouched(18 + i, 6 + static_cast<int>(line.size()))) << line;
@@ -176,7 +178,7 @@ TEST(TitleScreen, ThePlatformGivesTheNoticesLastLines) {
   SetNoticePlace(NoticePlace::Desktop);
   // Every other line is the same on every platform.
   for (int row = 10; row <= 21; ++row) {
-    if (row == 18 || row == 19) continue;
+    if (row >= 18 && row <= 20) continue;
     EXPECT_EQ(notices[0][row - 10], notices[1][row - 10]) << "row " << row;
   }
 }

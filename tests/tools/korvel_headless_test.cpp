@@ -154,7 +154,16 @@ TEST(RunHeadless, TheTitlePageSpeaksOfTheWindowOrOfThePage) {
     EXPECT_EQ(ScreenTextAt(18, 6, 50), browser ? "Alt+Enter switches between the page and the full s"
                                                : "Alt+Enter switches between the window and the full");
     EXPECT_EQ(ScreenTextAt(19, 6, 18), browser ? "Closing the page s" : "Closing the window");
+    EXPECT_EQ(ScreenTextAt(20, 6, 10), "The mouse:");
   }
+  // A touch screen's page: a finger instead of the keys and the mouse.
+  HeadlessOptions touch;
+  touch.Notice = "touch";
+  std::string error;
+  ASSERT_EQ(RunHeadless(touch, error), RunScriptUsedUp) << error;
+  EXPECT_EQ(ScreenTextAt(18, 6, 67), "A tap moves the cursor; a tap on the cursor's square steps onto it.");
+  EXPECT_EQ(ScreenTextAt(19, 6, 18), "Closing the page s");
+  EXPECT_EQ(ScreenTextAt(20, 6, 68), "A finger held on a square marks it death; Mark changes what taps do.");
 }
 
 }  // namespace

@@ -34,12 +34,14 @@ test('the page defines every module of its scripts', async () => {
   const {context, page, errors} = await openGame(session);
   const names = await page.evaluate(() => Object.keys(Module.korvel).sort());
   assert.deepEqual(names, [
+    'confirm',
     'controls',
     'define',
     'folder',
     'gamepad',
     'install',
     'keypad',
+    'loading',
     'lock',
     'markShapes',
     'page',
@@ -47,6 +49,7 @@ test('the page defines every module of its scripts', async () => {
     'sound',
     'touch',
     'typing',
+    'zoom',
   ]);
   assert.deepEqual(errors, []);
   await context.close();

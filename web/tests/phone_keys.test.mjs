@@ -64,7 +64,11 @@ const Steps = [
     taps: ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)'],
     script: 'Enter Enter Enter',
   },
-  {name: 'a digit: a new game at difficulty 8', taps: ['New game at difficulty 8'], script: '8'},
+  {
+    name: 'a digit, and Yes to its question: a new game at difficulty 8',
+    taps: ['New game at difficulty 8', 'Yes'],
+    script: '8',
+  },
   {name: 'F1: the help', taps: ['Help (F1)'], script: 'F1'},
   {name: 'Esc: back to the game', taps: ['Back (Esc)'], script: 'Esc'},
   {name: 'F2: the sound off', taps: ['Sound (F2)'], script: 'F2'},

@@ -67,7 +67,7 @@ test('on a phone held upright the canvas takes the width at 4:3 and the keys sit
     assert.match(key.label, /^[A-Z][a-z]|^[0-9]$/, `${key.label} says only its key`);
   }
   assert.equal(shown.keys.length, 4 + 3 + 4 + 10 + 4);
-  const {count} = differences(await canvasPicture(page), await headlessPicture(''));
+  const {count} = differences(await canvasPicture(page), await headlessPicture('', {notice: 'touch'}));
   assert.equal(count, 0, 'the title page differs from korvel-headless');
   assert.deepEqual(errors, []);
   await context.close();

@@ -107,7 +107,7 @@ test('with the network cut after a first visit, a reload still starts the game',
   );
   await page.reload();
   await waitForFrame(page);
-  let {count} = differences(await canvasPicture(page), await headlessPicture(''));
+  let {count} = differences(await canvasPicture(page), await headlessPicture('', {notice: 'touch'}));
   assert.equal(count, 0, 'the title page');
   await typeKeys(page, [...ThroughTitle.page, '8', 'ArrowRight', 'Enter']);
   ({count} = differences(await canvasPicture(page), await headlessPicture(`${ThroughTitle.script} 8 Right Enter`)));
@@ -148,7 +148,7 @@ test('a new build replaces the cached one at the next visit', async () => {
     await page.reload();
     await waitForFrame(page);
     assert.equal(await marked(), true);
-    const {count} = differences(await canvasPicture(page), await headlessPicture(''));
+    const {count} = differences(await canvasPicture(page), await headlessPicture('', {notice: 'touch'}));
     assert.equal(count, 0);
     await context.close();
   } finally {

@@ -1,6 +1,8 @@
 // What the phone checks share: a phone's tab (390 x 844 CSS pixels, touch, mobile), fingers on the
 // canvas (taps, long presses, moves) at the centres of screen pixels, and the on-screen keys.
-import {canvasPoint, openGame, settle} from './support.mjs';
+import assert from 'node:assert/strict';
+
+import {canvasPicture, canvasPoint, differences, headlessPicture, openGame, settle} from './support.mjs';
 
 // A phone held upright. Four device pixels to the CSS pixel put more than two on each screen pixel, so
 // the centre of every screen pixel shows its own colour and the canvas compares exactly with
@@ -80,4 +82,13 @@ export async function watchPresses(page) {
       pass(event, button);
     };
   });
+}
+
+// The on-screen keys through the title pages.
+export const TitleTaps = ['Step, OK (Enter)', 'Step, OK (Enter)', 'Step, OK (Enter)'];
+
+// Asserts that the canvas shows what korvel-headless shows after the script (the browser's title lines).
+export async function sameAs(page, script, what) {
+  const {count} = differences(await canvasPicture(page), await headlessPicture(script));
+  assert.equal(count, 0, `${what}: ${count} pixels differ`);
 }

@@ -142,3 +142,25 @@ test('on a wide screen with a keyboard the game takes typed text as before, with
   await expectCanvas(page, `${LostGame.script} "Hal"`, 'the name typed on the keyboard');
   await context.close();
 });
+
+test("with the phone's keyboard open the question and the typed line stay readable", async () => {
+  const {context, page} = await openPhone(session);
+  await typeKeys(page, LostGame.page);
+  // The keyboard takes the lower half of the screen.
+  await page.setViewportSize({width: 390, height: 450});
+  await settle(page);
+  const shown = await page.evaluate(() => {
+    const canvas = document.getElementById('screen').getBoundingClientRect();
+    const box = document.getElementById('typing-box').getBoundingClientRect();
+    return {canvas: {width: canvas.width, height: canvas.height}, box: {top: box.top, bottom: box.bottom}};
+  });
+  assert.ok(shown.canvas.width >= 389 && shown.canvas.height >= 290, `the picture is ${JSON.stringify(shown.canvas)}`);
+  assert.ok(
+    shown.box.top >= shown.canvas.height - 1 && shown.box.bottom <= 450,
+    `the box is at ${JSON.stringify(shown.box)}`,
+  );
+  await page.keyboard.insertText('Hal');
+  await settle(page);
+  await expectCanvas(page, `${LostGame.script} "Hal"`, 'the name typed with the keyboard open');
+  await context.close();
+});

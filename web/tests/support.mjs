@@ -5,8 +5,8 @@ import {execFile} from 'node:child_process';
 import {mkdir, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {promisify} from 'node:util';
 import {after, before} from 'node:test';
+import {promisify} from 'node:util';
 import {inflateSync} from 'node:zlib';
 
 import {chromium} from 'playwright-core';
@@ -56,6 +56,7 @@ export async function openBrowser() {
   });
   return {
     url: server.url,
+    sent: server.sent, // the bytes of the bodies the server has sent
     browser,
     async close() {
       await browser.close();
@@ -79,7 +80,7 @@ export async function openGame(session, {context = null, viewport = {width: 1280
 
 // Waits until the program has put a picture on the canvas and is waiting again.
 export async function waitForFrame(page) {
-  await page.waitForFunction(() => Module.korvel && Module.korvel.page.firstFrameMs !== null);
+  await page.waitForFunction(() => Module.korvel && Module.korvel.page && Module.korvel.page.firstFrameMs !== null);
   await settle(page);
 }
 
@@ -183,12 +184,13 @@ export function readPng(bytes) {
 
 const run = promisify(execFile);
 
-// Runs korvel-headless with the browser's title lines on a script, in the given folder (a fresh one
-// without); resolves when the program waits after the script or has ended.
-export async function runHeadless(script, {directory = null, options = []} = {}) {
+// Runs korvel-headless with the browser's title lines (a touch screen's with notice 'touch') on a
+// script, in the given folder (a fresh one without); resolves when the program waits after the script
+// or has ended.
+export async function runHeadless(script, {directory = null, options = [], notice = 'browser'} = {}) {
   const work = directory || (await mkdtemp(join(tmpdir(), 'korvel-page-check-')));
   try {
-    await run(Headless, ['--notice', 'browser', '--dir', work, ...options, '--keys', script]).catch((failure) => {
+    await run(Headless, ['--notice', notice, '--dir', work, ...options, '--keys', script]).catch((failure) => {
       if (failure.code !== 3) throw failure; // 3: the script ended while the game waited, as meant
     });
   } finally {
@@ -197,13 +199,16 @@ export async function runHeadless(script, {directory = null, options = []} = {})
 }
 
 // What korvel-headless shows after the keys of a script, as RGB bytes; atEnd: when the program has
-// ended after them; options: more of korvel-headless's options.
-export async function headlessPicture(script, {directory = null, atEnd = false, options = []} = {}) {
+// ended after them; options: more of korvel-headless's options; notice: as runHeadless's.
+export async function headlessPicture(
+  script,
+  {directory = null, atEnd = false, options = [], notice = 'browser'} = {},
+) {
   const work = await mkdtemp(join(tmpdir(), 'korvel-page-shot-'));
   try {
     const shot = join(work, 'shot.png');
-    if (atEnd) await runHeadless(script, {directory, options: [...options, '--end-shot', shot]});
-    else await runHeadless(`${script} shot:${shot}`, {directory, options});
+    if (atEnd) await runHeadless(script, {directory, options: [...options, '--end-shot', shot], notice});
+    else await runHeadless(`${script} shot:${shot}`, {directory, options, notice});
     return readPng(await readFile(shot)).rgb;
   } finally {
     await rm(work, {recursive: true, force: true});

@@ -16,8 +16,9 @@ int ParseHeadlessArguments(int argc, const char* const* argv, HeadlessOptions& o
   app.add_option("--dir", options.Directory, "the program's current directory: score files live there");
   app.add_flag("--no-graphics", options.NoGraphics, "the switch to the graphics mode fails");
   app.add_flag("--mark-shapes", options.MarkShapes, "marks show a ring (life) or a cross (death)");
-  app.add_option("--notice", options.Notice, "the title page's platform lines: desktop or browser (desktop)")
-      ->check(CLI::IsMember({"desktop", "browser"}));
+  app.add_option("--notice", options.Notice,
+                 "the title page's platform lines: desktop, browser or touch (desktop)")
+      ->check(CLI::IsMember({"desktop", "browser", "touch"}));
   app.add_option("--sound-log", options.SoundLogFile, "every PlayMusic call and every note it produced");
   app.add_option("--wav", options.WavFile, "the speaker's output, 44100 Hz mono 16-bit");
   app.add_option("--end-shot", options.EndShotFile, "PNG of the screen when the run ends");

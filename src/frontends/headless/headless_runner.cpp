@@ -116,7 +116,9 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     return RunUsageError;
   }
   settings.Graphics = !options.NoGraphics;
-  SetNoticePlace(options.Notice == "browser" ? NoticePlace::Browser : NoticePlace::Desktop);
+  SetNoticePlace(options.Notice == "touch"     ? NoticePlace::Touch
+                 : options.Notice == "browser" ? NoticePlace::Browser
+                                               : NoticePlace::Desktop);
 
   std::error_code failure;
   DirectoryGuard guard{fs::current_path(failure)};

@@ -15,7 +15,6 @@
 int RunInBrowser() {
   static WebBackend backend;
   SetBackend(&backend);
-  SetNoticePlace(NoticePlace::Browser);
   // The switch holds for the marks drawn from then on.
   backend.OnMarkShapes([](bool on) { MarkShapes.On = on; });
   ResetProgramState();
@@ -30,6 +29,7 @@ int RunInBrowser() {
   backend.RestoreFolder();
   for (;;) {
     ResetProgramState();
+    SetNoticePlace(backend.TouchScreen() ? NoticePlace::Touch : NoticePlace::Browser);
     const RunOutcome outcome = RunOnBackend(backend, RunProgram);
     if (backend.Closing()) return 0;
     if (outcome.Unexpected) ShowProgramStopped(outcome.Message);

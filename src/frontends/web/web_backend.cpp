@@ -97,12 +97,35 @@ EM_JS(int, korvel_keep_file_js, (const char* path), {
   return Module.korvel.folder.keep(UTF8ToString(path)) ? 1 : 0;
 });
 
+// A file the browser's storage refused: the line under the picture says why and what to do.
+EM_JS(void, korvel_save_refused_js, (const char* path), {
+  const name = UTF8ToString(path).split("/").pop();
+  Module.korvel.controls.say(name + " was not saved: " + (Module.korvel.folder.refusal || "the browser refused it") +
+                             ".");
+});
+
 EM_JS(void, korvel_restore_folder_js, (const char* folder, const char* nameCharacters), {
   Module.korvel.folder.restore(UTF8ToString(folder), UTF8ToString(nameCharacters));
 });
 
 EM_ASYNC_JS(int, korvel_take_folder_js, (double patienceSeconds), {
   return (await Module.korvel.lock.take(patienceSeconds)) ? 1 : 0;
+});
+
+// A touch screen is the page's pointer: the title page then tells how to play by touch.
+EM_JS(int, korvel_touch_screen_js, (), {
+  return matchMedia('(pointer: coarse)').matches ? 1 : 0;
+});
+
+EM_JS(void, korvel_tab_title_js, (const char* title), {
+  document.title = UTF8ToString(title);
+});
+
+// At a turn also the cursor's cell, which the page's zoom keeps in view.
+EM_JS(void, korvel_game_in_progress_js, (int playing, int row, int column), {
+  Module.korvel.page.gameInProgress = playing !== 0;
+  if (playing !== 0) Module.korvel.page.cursor = {row, column};
+  Module.korvel.zoom.update();
 });
 
 EM_JS(int, korvel_folder_held_js, (), {
@@ -265,7 +288,21 @@ void WebBackend::TuneQueued(bool, std::string_view, const std::vector<ScheduledN
                  chunk.StartSeconds, chunk.FollowsOn ? 1 : 0);
 }
 
-bool WebBackend::FileWritten(const std::string& path) { return korvel_keep_file_js(path.c_str()) != 0; }
+bool WebBackend::TouchScreen() const { return korvel_touch_screen_js() != 0; }
+
+void WebBackend::ShowGameInProgress(bool playing, int cursorRow, int cursorColumn) {
+  if (playing == gameInProgress_ && !playing) return;
+  gameInProgress_ = playing;
+  korvel_game_in_progress_js(playing ? 1 : 0, cursorRow, cursorColumn);
+}
+
+void WebBackend::SetWindowTitle(std::string_view title) { korvel_tab_title_js(std::string(title).c_str()); }
+
+bool WebBackend::FileWritten(const std::string& path) {
+  if (korvel_keep_file_js(path.c_str()) != 0) return true;
+  korvel_save_refused_js(path.c_str());
+  return false;
+}
 
 std::string WebBackend::FileSystemName(std::string_view name) { return Cp437ToUtf8(name); }
 

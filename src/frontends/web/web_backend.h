@@ -28,6 +28,13 @@ class WebBackend final : public Backend {
   double SecondsSinceMidnight() override;
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
+  // The tab's title follows the window's.
+  void SetWindowTitle(std::string_view title) override;
+  // The page hears whether a digit now ends a game, to ask before its on-screen digit keys do, and
+  // where the cursor is, for its zoom.
+  void ShowGameInProgress(bool playing, int cursorRow, int cursorColumn) override;
+  // True where the page's pointer is a touch screen: the title page then tells how to play by touch.
+  bool TouchScreen() const;
   bool FileWritten(const std::string& path) override;
   // The browser's file names are Unicode: a name typed in the game keeps its characters, so no two
   // names meet in one file.
@@ -61,6 +68,7 @@ class WebBackend final : public Backend {
   std::uint8_t shown_[ScreenHeight][ScreenWidth]{};
   bool framePending_ = true;  // the whole picture must be painted: a new mode, size or lost canvas
   bool closing_ = false;
+  bool gameInProgress_ = false;
   void (*markShapesChanged_)(bool on) = nullptr;
   bool entryShown_ =
       false;  // what the page was told last of the line entry, so a wait outside one costs no call
