@@ -77,7 +77,11 @@ test('a failure says what went wrong and what to do', async (t) => {
         failure.status ? route.fulfill({status: failure.status}) : route.abort('internetdisconnected'),
       );
       await page.goto(session.url);
-      await page.waitForFunction((said) => document.getElementById('loading-line').textContent === said, failure.said);
+      const said = () => document.getElementById('loading-line').textContent;
+      // A line that never comes is told with what the page said instead.
+      await page
+        .waitForFunction((expected) => document.getElementById('loading-line').textContent === expected, failure.said)
+        .catch(async (error) => assert.fail(`${error.message}; the page says: ${await page.evaluate(said)}`));
       for (const state of await controlStates(page)) assert.equal(state.disabled, true);
       await context.close();
     });
