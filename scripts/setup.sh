@@ -16,7 +16,7 @@ esac
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
-PACKAGES="g++ cmake make pkg-config console-data libsdl2-dev zlib1g-dev libpng-dev \
+PACKAGES="g++ cmake make pkg-config console-data libsdl2-dev libx11-dev zlib1g-dev libpng-dev \
 nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev"
 TEST_PACKAGES="clang clang-format libclang-rt-14-dev xvfb xdotool x11-utils imagemagick sox desktop-file-utils appstream \
 openbox libxtst-dev groff-base python3"
