@@ -185,10 +185,16 @@ fi
 # --- the farewell: in the window until a click; on the terminal only when it is one ----------------
 if start "$game" "$work/farewell"; then
   keys space space space F3 y n
-  shot "$work/farewell.png"
   # Row 6 from column 10 is the panel, white on blue: picture row 71 (a blank top line) is window row 98.
-  check "the farewell shows in the window" "0000AA 000000" \
-    "$(convert "$work/farewell.png" -format '%[hex:p{100,98}] %[hex:p{20,20}]' info: | sed 's/\([0-9A-F]\{6\}\)[0-9A-F]*/\1/g')"
+  # A slow (sanitized) game may still be taking the keys: the farewell is looked for until it shows.
+  farewell=
+  for _ in $(seq 20); do
+    shot "$work/farewell.png"
+    farewell=$(convert "$work/farewell.png" -format '%[hex:p{100,98}] %[hex:p{20,20}]' info: 2>/dev/null |
+      sed 's/\([0-9A-F]\{6\}\)[0-9A-F]*/\1/g')
+    [ "$farewell" = "0000AA 000000" ] && break
+  done
+  check "the farewell shows in the window" "0000AA 000000" "$farewell"
   xdotool mousemove --window "$window" 300 200 click 1
   wait_end "$game_pid"
   check_status "a click ends it, with status 0" 0 "$work/farewell.err"
