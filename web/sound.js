@@ -7,6 +7,7 @@ Module.korvel.define('sound', [], () => {
   const IdleSeconds = 0.5; // silence before the context is suspended
   let idleTimer = null;
   let resuming = null;
+  let suspending = null; // a suspend under way: a tune that comes meanwhile waits for it, then wakes
   let offset = 0; // audio clock minus the monotonic clock, in seconds
   let last = null; // the chunk scheduled last: {source, when, cut}
   const playing = new Set();
@@ -33,7 +34,7 @@ Module.korvel.define('sound', [], () => {
       buffer.copyToChannel(samples, 0);
       const chunk = {buffer, cut, startSeconds, followsOn};
       clearTimeout(idleTimer);
-      if (context.state === 'running' && !resuming) {
+      if (context.state === 'running' && !resuming && !suspending) {
         schedule(chunk);
       } else {
         wake().then(() => schedule(chunk));
@@ -64,18 +65,22 @@ Module.korvel.define('sound', [], () => {
 
   function wake() {
     if (!resuming) {
-      resuming = sound.context.resume().then(() => {
-        resuming = null;
-        resync();
-      });
+      resuming = (suspending || Promise.resolve())
+        .then(() => sound.context.resume())
+        .then(() => {
+          resuming = null;
+          resync();
+        });
     }
     return resuming;
   }
 
   function suspend() {
-    if (playing.size === 0 && sound.context && sound.context.state === 'running') {
+    if (playing.size === 0 && sound.context && sound.context.state === 'running' && !suspending) {
       last = null;
-      sound.context.suspend();
+      suspending = sound.context.suspend().then(() => {
+        suspending = null;
+      });
     }
   }
 

@@ -16,8 +16,9 @@ after(async () => {
   await session.close();
 });
 
-// Listens at the analyser for a while: for each look with sound, its level (RMS, full scale 1) and the
-// pitch its autocorrelation finds.
+// Listens at the analyser for at most a while, or until a sound has been heard and has ended: for each
+// look with sound, its level (RMS, full scale 1) and the pitch its autocorrelation finds. A loaded
+// machine may start a tune late, so the while is generous.
 function listen(page, milliseconds) {
   return page.evaluate(
     (duration) =>
@@ -27,6 +28,7 @@ function listen(page, milliseconds) {
         const data = new Float32Array(analyser.fftSize);
         const heard = [];
         const end = performance.now() + duration;
+        let lastHeard = 0;
         const pitch = () => {
           const shortest = Math.floor(rate / 2000);
           const longest = Math.floor(rate / 40);
@@ -55,8 +57,13 @@ function listen(page, milliseconds) {
           let sum = 0;
           for (const value of data) sum += value * value;
           const level = Math.sqrt(sum / data.length);
-          if (level > 0.01) heard.push({level, hz: pitch()});
-          if (performance.now() < end) setTimeout(look, 25);
+          const now = performance.now();
+          if (level > 0.01) {
+            heard.push({level, hz: pitch()});
+            lastHeard = now;
+          }
+          const ended = heard.length > 0 && now - lastHeard > 400;
+          if (now < end && !ended) setTimeout(look, 25);
           else resolve(heard);
         };
         look();
@@ -89,7 +96,7 @@ test("no sound before the first key; a refused key's tune reaches the analyser a
   const notes = await loggedNotes(`${ThroughTitle.script} F7`);
   assert.ok(notes.length > 3, 'korvel-headless logged the tune');
   const lowest = Math.min(...notes);
-  const listening = listen(page, 1500);
+  const listening = listen(page, 6000);
   await page.keyboard.press('F7');
   const heard = await listening;
   assert.ok(heard.length > 0, 'nothing reached the analyser');
