@@ -304,6 +304,27 @@ TEST_F(GenerationTest, MazesInARowAreIndependent) {
   EXPECT_NE(Fingerprint(b), firstOfTwo);
 }
 
+// A position taken before a maze brings the generator back there: the second of two mazes in a
+// row comes again from its position alone, and the draws go on counting through it.
+TEST_F(GenerationTest, APositionGivesItsMazeAgain) {
+  GameState.Difficulty = 9;
+  SeedRandom(4321.5);
+  EXPECT_EQ(CurrentRandomPosition().Seed, 4321500u);
+  EXPECT_EQ(CurrentRandomPosition().Draws, 0u);
+  GenerateMaze();
+  const RandomPosition before = CurrentRandomPosition();
+  EXPECT_GT(before.Draws, 0u);
+  const std::uint64_t second = Fingerprint(GenerateMaze());
+  const RandomPosition after = CurrentRandomPosition();
+  const double next = Random();
+  Generate(7, 9);
+  GameState.Difficulty = 9;
+  SetRandomPosition(before);
+  EXPECT_EQ(Fingerprint(GenerateMaze()), second);
+  EXPECT_EQ(CurrentRandomPosition().Draws, after.Draws);
+  EXPECT_EQ(Random(), next);
+}
+
 TEST_F(GenerationTest, ShowsTheWorkingBox) {
   TestPlatform platform;
   FillBox(0, 0, 639, 349, 3);
