@@ -7,6 +7,7 @@
 #include "game/command_keys.h"
 #include "game/panel.h"
 #include "game/pointer_keys.h"
+#include "game/shared_maze.h"
 #include "game/turn_outcome.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -89,6 +90,7 @@ void RunProgram() {
   if (lock == FolderLock::Unavailable && CanWriteInFolder()) ShowFolderNotLocked();
   // No other game holds the folder: a temporary file of a save there is one that a kill cut short.
   if (lock == FolderLock::Held) RemoveUnfinishedSaves();
+  SetTitleNote(AskForSharedMaze(StartupSettings.MazeCode));
   ShowTitleScreen();
   GameState.Difficulty = 0;
   GameState.SoundOn = StartupSettings.SoundOn;

@@ -1,10 +1,12 @@
 // Start-up and the run of games one after another.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // What the entry point may choose before the run; nothing else changes it.
 struct StartupSettingsData {
   std::int16_t SoundOn = 1;  // the sound switch at start-up (the desktop's --mute gives 0)
+  std::string MazeCode;      // the maze of the first game, as typed (--maze, the page's #maze=); empty: none
 };
 extern StartupSettingsData StartupSettings;
 

@@ -7,6 +7,7 @@
 
 #include "board/cell_drawing.h"
 #include "game/events.h"
+#include "game/shared_maze.h"
 #include "maze/generation.h"
 #include "platform/draw.h"
 #include "platform/printing.h"
@@ -36,6 +37,7 @@ void StartGame() {
   GameState.LastGameWon = 0;
   GameState.ScoresShown = 0;
   GameState.GameEnded = false;
+  PlaceGameMaze();
   GameState.CurrentLayer = GenerateMaze();
   DrawBoardFrame(BackgroundColor);
   DrawLayer(GameState.CurrentLayer);
@@ -93,13 +95,15 @@ void ShowStatus() {
 }
 
 void ShowWindowTitle() {
+  // The maze's code is there to be read out or copied to a friend while the game is on screen.
+  const std::string maze = " \u2014 maze " + SharedMaze.GameCode;
   if (GameState.Difficulty <= 6) {
-    SetWindowTitle("KORVEL");
+    SetWindowTitle("KORVEL" + maze);
     return;
   }
   SetWindowTitle("KORVEL \u2014 difficulty " + std::to_string(GameState.Difficulty) + ", layer " +
                  std::to_string(GameState.CurrentLayer + 1) + "/" +
-                 std::to_string(GameState.DeepestLayer + 1));
+                 std::to_string(GameState.DeepestLayer + 1) + maze);
 }
 
 void ShowLivesLine() {

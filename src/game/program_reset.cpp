@@ -1,6 +1,7 @@
 // The whole program back to its state before start-up, for each run of it in one process.
 #include "game/program_reset.h"
 
+#include "game/shared_maze.h"
 #include "maze/generation.h"
 #include "maze/maze_model.h"
 #include "platform/end.h"
@@ -14,6 +15,7 @@
 #include "platform/window_title.h"
 #include "scores/score_file.h"
 #include "scores/score_panel.h"
+#include "screens/title.h"
 #include "shared/game_state.h"
 
 void ResetProgramState() {
@@ -31,4 +33,6 @@ void ResetProgramState() {
   ResetGenerationState();
   ResetScoreTable();
   ResetScorePanel();
+  ResetSharedMaze();
+  SetTitleNote("");
 }

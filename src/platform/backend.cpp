@@ -17,6 +17,8 @@ void TellGameInProgress(bool playing, int cursorRow, int cursorColumn) {
   CurrentBackend().ShowGameInProgress(playing, cursorRow, cursorColumn);
 }
 
+void TellMazeCode(std::string_view code) { CurrentBackend().ShowMazeCode(code); }
+
 bool KeepWrittenFile(const std::string& path) {
   return ActiveBackend == nullptr || ActiveBackend->FileWritten(path);
 }

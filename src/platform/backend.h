@@ -48,6 +48,9 @@ class Backend {
     (void)cursorRow;
     (void)cursorColumn;
   }
+  // The code of the maze of the game begun (maze/maze_code.h): the page shows it under the picture
+  // with a link to it; the window has it in its title already.
+  virtual void ShowMazeCode(std::string_view code) { (void)code; }
 };
 
 // The backend in use; set by the entry point before RunProgram.
@@ -57,5 +60,7 @@ Backend& CurrentBackend();
 bool KeepWrittenFile(const std::string& path);
 // ShowGameInProgress of the backend in use.
 void TellGameInProgress(bool playing, int cursorRow = 0, int cursorColumn = 0);
+// ShowMazeCode of the backend in use.
+void TellMazeCode(std::string_view code);
 // FileSystemName of the backend in use; the name itself without one.
 std::string SystemFileName(std::string_view name);

@@ -40,6 +40,8 @@ constexpr std::int16_t NoticeRow = 10;
 constexpr std::int16_t FolderInUseRow = 22;
 constexpr std::int16_t ScoresMovedRow = 21;
 
+std::string TitleNote;
+
 // Clears everything inside the double frame.
 void BlankPage() { FillBox(4, 4, 633, 344, PageColor); }
 
@@ -77,6 +79,12 @@ void DrawTitlePage(bool platformLines) {
     SetTextColor(14, PageColor);
     LocateCursor(ScoresMovedRow, NoticeColumn);
     PrintText(ScoresMovedNote(), false);
+    SetTextColor(15, PageColor);
+  }
+  if (!TitleNote.empty()) {
+    SetTextColor(14, PageColor);
+    LocateCursor(FolderInUseRow, NoticeColumn);
+    PrintText(TitleNote, false);
     SetTextColor(15, PageColor);
   }
 }
@@ -140,6 +148,8 @@ void ShowEndingTitle(std::string_view line) {
 }
 
 }  // namespace
+
+void SetTitleNote(std::string_view line) { TitleNote = line; }
 
 void ShowFolderInUseTitle() {
   ShowEndingTitle("Another KORVEL game is running in this folder; this one ends here.");

@@ -2,6 +2,8 @@
 #pragma once
 #include <string_view>
 
+// A line the title page shows under its notice, in yellow, until another is set (empty: none).
+void SetTitleNote(std::string_view line);
 // The title page and the two instruction pages.
 void ShowTitleScreen();
 // The title page saying that another game holds this folder, until a key.

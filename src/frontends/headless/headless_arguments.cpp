@@ -19,6 +19,7 @@ int ParseHeadlessArguments(int argc, const char* const* argv, HeadlessOptions& o
   app.add_option("--notice", options.Notice,
                  "the title page's platform lines: desktop, browser or touch (desktop)")
       ->check(CLI::IsMember({"desktop", "browser", "touch"}));
+  app.add_option("--maze", options.MazeCode, "the first game's maze by its code, as the desktop's --maze");
   app.add_option("--sound-log", options.SoundLogFile, "every PlayMusic call and every note it produced");
   app.add_option("--wav", options.WavFile, "the speaker's output, 44100 Hz mono 16-bit");
   app.add_option("--end-shot", options.EndShotFile, "PNG of the screen when the run ends");

@@ -136,6 +136,7 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
 
   ResetProgramState();
   MarkShapes.On = options.MarkShapes;
+  StartupSettings.MazeCode = options.MazeCode;
   auto directives = std::make_unique<FileDirectives>(guard.Saved);
   InstalledBackend = std::make_unique<HeadlessBackend>(std::move(script), settings, directives.get());
   InstalledDirectives = std::move(directives);

@@ -21,6 +21,7 @@ struct HeadlessOptions {
   std::string Directory;  // the program's current directory during the run; empty: stay
   bool NoGraphics = false;
   bool MarkShapes = false;         // marks show a ring (life) or a cross (death) besides their fill
+  std::string MazeCode;            // the first game's maze by its code, as typed (empty: none)
   std::string Notice = "desktop";  // whose lines the title page shows: "desktop", "browser" or "touch"
   std::string SoundLogFile, WavFile, EndShotFile, EndTextFile, EndStateFile;
 };

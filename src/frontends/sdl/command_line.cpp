@@ -69,6 +69,11 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   app.add_flag("--data-home", choice.DataHome,
                "Keep the score files in ~/.local/share/korvel, as the menu\n"
                "starts the game (an earlier ~/KORVEL.SCO moves there once)");
+  app.add_option("--maze", choice.MazeCode,
+                 "Play the first game on the maze of a code, as the window's title\n"
+                 "shows it during a game (8-K3QZ-9TWM)")
+      ->type_name("CODE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   std::string scale;
   CLI::Option* scaleOption =
       app.add_option("--scale", scale, "Open the window at N times 640 x 480 (N from 1 to 16)")

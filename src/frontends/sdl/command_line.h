@@ -11,6 +11,7 @@ struct CommandLineChoice {
   bool SoundOff = false;           // start with the sound switch off (F2 still turns it on)
   bool DataHome = false;           // keep the score files in the data home's folder, not the current one
   std::optional<bool> MarkShapes;  // --mark-shapes or --no-mark-shapes, kept for the next games
+  std::string MazeCode;            // --maze: the first game's maze by its code, as typed
   int ExitStatus = -1;             // 0 or more: print Output and Errors and end with it instead of playing
   std::string Output;              // for standard output (help, version)
   std::string Errors;              // for standard error (a bad command line)

@@ -6,6 +6,7 @@
 #include "frontends/sdl/desktop_run.h"
 #include "frontends/sdl/desktop_settings.h"
 #include "game/main_loop.h"
+#include "maze/maze_code.h"
 #include "platform/data_home.h"
 #include "shared/version.h"
 
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
     return choice.ExitStatus;
   }
   if (choice.SoundOff) StartupSettings.SoundOn = 0;
+  StartupSettings.MazeCode = choice.MazeCode;
+  CodedMaze shared;
+  std::string why;
+  if (!choice.MazeCode.empty() && !ReadMazeCode(choice.MazeCode, shared, why))
+    std::fprintf(stderr, "korvel: maze code '%s' refused: %s; the first game has a new maze\n",
+                 ShownMazeCode(choice.MazeCode, 40).c_str(), why.c_str());
   std::string warning;
   MarkShapes.On = MarkShapesForThisRun(choice.MarkShapes, warning);
   if (!warning.empty()) std::fprintf(stderr, "korvel: %s\n", warning.c_str());
