@@ -49,6 +49,7 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
   headless.Date = options.Date;
   headless.NoGraphics = options.NoGraphics;
   headless.MarkShapes = options.MarkShapes;
+  headless.MazeCode = options.MazeCode;
   headless.Directory = run.Dir.string();
   // Relative shot: and state: files go next to the score files.
   const fs::path caller = fs::current_path();

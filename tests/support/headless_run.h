@@ -34,6 +34,7 @@ struct ScriptRunOptions {
   bool NoGraphics = false;          // the switch to the graphics mode fails
   bool MarkShapes = false;          // marks show a ring or a cross besides their fill
   std::string Directory;            // the program's current directory; empty: a fresh temporary one
+  std::string MazeCode;             // the first game's maze by its code (--maze); empty: none
 };
 
 struct ScriptRun {

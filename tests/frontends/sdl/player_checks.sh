@@ -119,12 +119,38 @@ if start "$game" "$work/window" ; then
   check "the title is KORVEL" KORVEL "$(xdotool getwindowname "$window")"
   keys space space space 8
   sleep 0.5
-  check "during a layered game it adds the difficulty and the layer" yes \
-    "$(xdotool getwindowname "$window" | grep -qxE 'KORVEL — difficulty 8, layer [1-5]/5' && echo yes)"
+  check "during a layered game it adds the difficulty, the layer and the maze's code" yes \
+    "$(xdotool getwindowname "$window" | grep -qxE 'KORVEL — difficulty 8, layer [1-5]/5 — maze 8-[0-9A-Z]{4}-[0-9A-Z]{4}(-[0-9A-Z]{1,4})*' && echo yes)"
   kill -TERM "$game_pid"
   wait_end "$game_pid"
   game_pid=
 fi
+# --- --maze: the first game on the maze of a code, which the title then names; a mistyped one is told
+# on the terminal and the game draws its own maze.
+for code in 9-0196-BG0T 9-0196-BG0V; do
+  if start "$game" "$work/maze-$code" --maze "$code"; then
+    keys space space space
+    title=
+    for _ in $(seq 100); do
+      title=$(xdotool getwindowname "$window")
+      [ "${title#KORVEL — }" != "$title" ] && break
+      sleep 0.1
+    done
+    if [ "$code" = 9-0196-BG0T ]; then
+      check "--maze: the first game is on that maze at its difficulty" yes \
+        "$(echo "$title" | grep -qxE "KORVEL — difficulty 9, layer [1-7]/7 — maze $code" && echo yes)"
+    else
+      check "--maze, mistyped: the game draws a maze of its own at difficulty 0" yes \
+        "$(echo "$title" | grep -qE '^KORVEL — maze 0-' && echo yes)"
+    fi
+    kill -TERM "$game_pid"
+    wait_end "$game_pid"
+    game_pid=
+  fi
+done
+check "--maze, mistyped: one line on the terminal says so" \
+  "korvel: maze code '9-0196-BG0V' refused: a letter is mistyped or two are swapped; the first game has a new maze" \
+  "$(cat "$work/maze-9-0196-BG0V.err")"
 # An ALSA device that is not there: the libraries behind SDL would say so in many lines.
 if SDL_AUDIODRIVER=alsa AUDIODEV=korvel-no-such-device start "$game" "$work/silent"; then
   keys space space space x
