@@ -40,8 +40,8 @@ korvel_tests(tests_sdl frontends/sdl desktop LINK korvel_sdl)
 add_dependencies(tests_sdl korvel)
 target_compile_definitions(tests_sdl PRIVATE KORVEL_GAME="$<TARGET_FILE:korvel>")
 
-# The maze tests run korvel-maze as a program too.
-add_dependencies(tests_maze korvel-maze)
+# The maze tests run korvel-maze as a program too, and korvel-headless for the maze of a code.
+add_dependencies(tests_maze korvel-maze korvel-headless)
 
 # The runner's tests run korvel-headless as a program too.
 korvel_tests(tests_tools tools tools)

@@ -1,10 +1,12 @@
-// The korvel-maze tool: one JSON line per maze, the same bytes on every run, the mazes GenerateMaze gives.
+// The korvel-maze tool: one JSON line per maze, the same bytes on every run, the mazes GenerateMaze gives;
+// the maze of a code, the same one the game plays for that code.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "game/program_reset.h"
 #include "maze/generation.h"
 #include "maze/maze_check.h"
+#include "maze/maze_code.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
 #include "shared/game_state.h"
@@ -24,8 +27,10 @@ struct RunResult {
   int status;
 };
 
-RunResult RunTool(const std::string& arguments) {
-  const std::string command = std::string(KORVEL_BUILD_DIR) + "/korvel-maze " + arguments + " 2>/dev/null";
+// program: a program of the build; errors: what becomes of its standard error.
+RunResult RunProgram(const std::string& program, const std::string& arguments,
+                     const std::string& errors = "2>/dev/null") {
+  const std::string command = std::string(KORVEL_BUILD_DIR) + "/" + program + " " + arguments + " " + errors;
   RunResult result{{}, -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
@@ -37,6 +42,8 @@ RunResult RunTool(const std::string& arguments) {
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+
+RunResult RunTool(const std::string& arguments) { return RunProgram("korvel-maze", arguments); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -139,6 +146,82 @@ TEST(KorvelMazeToolTest, RefusesBadArguments) {
     EXPECT_EQ(result.status, 2) << arguments;
     EXPECT_EQ(result.output, "") << arguments;
   }
+}
+
+TEST(KorvelMazeToolTest, PrintCodeAddsEachMazesCodeAndNothingElse) {
+  const RunResult plain = RunTool("--difficulty 9 --seed 1 --count 3");
+  const RunResult coded = RunTool("--difficulty 9 --seed 1 --count 3 --print-code");
+  ASSERT_EQ(coded.status, 0);
+  const std::vector<std::string> plainLines = Lines(plain.output);
+  const std::vector<std::string> codedLines = Lines(coded.output);
+  ASSERT_EQ(codedLines.size(), 3u);
+  EXPECT_EQ(plain.output.find("maze_code"), std::string::npos);
+  for (std::size_t i = 0; i < codedLines.size(); ++i) {
+    // The line as before, with the code as one more field at its end.
+    const std::size_t added = codedLines[i].rfind(",\"maze_code\":\"");
+    ASSERT_NE(added, std::string::npos);
+    EXPECT_EQ(codedLines[i].substr(0, added) + "}", plainLines[i]);
+    const std::string code = nlohmann::json::parse(codedLines[i]).at("maze_code");
+    CodedMaze maze;
+    std::string why;
+    ASSERT_TRUE(ReadMazeCode(code, maze, why)) << code << ": " << why;
+    EXPECT_EQ(maze.Difficulty, 9);
+    EXPECT_EQ(maze.Position.Seed, 1000u);
+    EXPECT_EQ(maze.Position.Draws == 0, i == 0) << code;
+
+    // Each code prints its maze on its own: a later one too, drawn on grids no other maze has used.
+    const RunResult alone = RunTool("--code " + code);
+    ASSERT_EQ(alone.status, 0) << code;
+    EXPECT_EQ(alone.output, plainLines[i] + "\n") << code;
+    // Typed as a player might.
+    std::string typed = code;
+    for (char& c : typed) c = c == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(RunTool("--code '" + typed + "'").output, alone.output) << typed;
+  }
+}
+
+TEST(KorvelMazeToolTest, ACodeGivesTheMazeTheGameIsOn) {
+  const std::string codes[] = {MazeCodeOf(0, {43'200'000, 0}), MazeCodeOf(8, {12'345'678, 0}),
+                               MazeCodeOf(9, {86'399'999, 4321}),
+                               MazeCodeOf(7, {static_cast<std::uint64_t>(-1000), 0})};
+  const std::string state = ::testing::TempDir() + "korvel_maze_code_state.json";
+  for (const std::string& code : codes) {
+    const RunResult tool = RunTool("--code " + code);
+    ASSERT_EQ(tool.status, 0) << code;
+    const nlohmann::json maze = nlohmann::json::parse(tool.output);
+    // The game after its title pages, at its first turn.
+    const RunResult game =
+        RunProgram("korvel-headless", "--maze " + code + " --dir " + ::testing::TempDir() +
+                                          " --keys 'Space Space Space' --end-state " + state);
+    ASSERT_EQ(game.status, 3) << code;
+    std::ifstream in(state);
+    const nlohmann::json played = nlohmann::json::parse(in);
+    EXPECT_EQ(played["GameState"]["Difficulty"], maze["difficulty"]) << code;
+    EXPECT_EQ(played["GameState"]["CurrentLayer"], maze["start_layer"]) << code;
+    EXPECT_EQ(played["GameState"]["DeepestLayer"], maze["deepest_layer"]) << code;
+    EXPECT_EQ(played["Maze"]["CellCode"], maze["code"]) << code;
+    EXPECT_EQ(played["Maze"]["CellItem"], maze["item"]) << code;
+  }
+}
+
+TEST(KorvelMazeToolTest, RefusesAMistypedCode) {
+  const std::string good = MazeCodeOf(8, {43'200'000, 0});
+  std::string mistyped = good;
+  mistyped[5] = mistyped[5] == 'Q' ? 'R' : 'Q';
+  std::string swapped = good;
+  std::swap(swapped[2], swapped[3]);
+  ASSERT_NE(swapped, good);
+  const std::string refused[] = {
+      mistyped, swapped, "''", "8-K3QZ", "8-U3QZ-9TWM", good + " --seed 3", good + " --difficulty 2"};
+  for (const std::string& arguments : refused) {
+    const RunResult result = RunProgram("korvel-maze", "--code " + arguments, "2>&1");
+    EXPECT_EQ(result.status, 2) << arguments;
+    EXPECT_NE(result.output.find("code"), std::string::npos) << arguments << ": " << result.output;
+    EXPECT_EQ(result.output.find("{"), std::string::npos) << arguments;
+  }
+  const RunResult told = RunProgram("korvel-maze", "--code " + mistyped, "2>&1");
+  EXPECT_EQ(told.output,
+            "korvel-maze: maze code '" + mistyped + "' refused: a letter is mistyped or two are swapped\n");
 }
 
 }  // namespace
