@@ -5,6 +5,8 @@
 #include "frontends/web/web_backend.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
+#include "game/shared_maze.h"
+#include "maze/maze_code.h"
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/notice.h"
@@ -27,10 +29,20 @@ int RunInBrowser() {
     return 0;  // the page closed while it waited
   }
   backend.RestoreFolder();
+  // A link to a maze: its first game is on that maze. A mistyped code is told under the picture too,
+  // where the player looks for what became of the link.
+  StartupSettings.MazeCode = backend.AskedMazeCode();
+  if (CodedMaze asked; !StartupSettings.MazeCode.empty()) {
+    std::string why;
+    if (!ReadMazeCode(StartupSettings.MazeCode, asked, why))
+      backend.Say(RefusedMazeLine(StartupSettings.MazeCode));
+  }
   for (;;) {
     ResetProgramState();
     SetNoticePlace(backend.TouchScreen() ? NoticePlace::Touch : NoticePlace::Browser);
     const RunOutcome outcome = RunOnBackend(backend, RunProgram);
+    // Only the first game of the visit: the next run draws its own maze.
+    StartupSettings.MazeCode.clear();
     if (backend.Closing()) return 0;
     if (outcome.Unexpected) ShowProgramStopped(outcome.Message);
     ShowPlayAgain();

@@ -121,6 +121,22 @@ EM_JS(void, korvel_tab_title_js, (const char* title), {
   document.title = UTF8ToString(title);
 });
 
+EM_JS(void, korvel_maze_code_js, (const char* code), {
+  Module.korvel.mazeLink.show(UTF8ToString(code));
+});
+
+// The maze code the page's address asks for (#maze=), as typed, into size bytes at out; returns the
+// bytes it needs, its end included.
+EM_JS(int, korvel_asked_maze_js, (char* out, int size), {
+  const asked = Module.korvel.mazeLink.asked();
+  stringToUTF8(asked, out, size);
+  return lengthBytesUTF8(asked) + 1;
+});
+
+EM_JS(void, korvel_say_js, (const char* line), {
+  Module.korvel.controls.say(UTF8ToString(line));
+});
+
 // At a turn also the cursor's cell, which the page's zoom keeps in view.
 EM_JS(void, korvel_game_in_progress_js, (int playing, int row, int column), {
   Module.korvel.page.gameInProgress = playing !== 0;
@@ -297,6 +313,20 @@ void WebBackend::ShowGameInProgress(bool playing, int cursorRow, int cursorColum
 }
 
 void WebBackend::SetWindowTitle(std::string_view title) { korvel_tab_title_js(std::string(title).c_str()); }
+
+void WebBackend::ShowMazeCode(std::string_view code) { korvel_maze_code_js(std::string(code).c_str()); }
+
+std::string WebBackend::AskedMazeCode() {
+  std::vector<char> asked(64);
+  const int needed = korvel_asked_maze_js(asked.data(), static_cast<int>(asked.size()));
+  if (needed > static_cast<int>(asked.size())) {
+    asked.resize(static_cast<std::size_t>(needed));
+    korvel_asked_maze_js(asked.data(), needed);
+  }
+  return std::string(asked.data());
+}
+
+void WebBackend::Say(std::string_view line) { korvel_say_js(std::string(line).c_str()); }
 
 bool WebBackend::FileWritten(const std::string& path) {
   if (korvel_keep_file_js(path.c_str()) != 0) return true;

@@ -33,6 +33,12 @@ class WebBackend final : public Backend {
   // The page hears whether a digit now ends a game, to ask before its on-screen digit keys do, and
   // where the cursor is, for its zoom.
   void ShowGameInProgress(bool playing, int cursorRow, int cursorColumn) override;
+  // The code of the game's maze goes under the picture, with a link to it.
+  void ShowMazeCode(std::string_view code) override;
+  // The maze code the page's address asks for (#maze=CODE), as typed; empty for none.
+  std::string AskedMazeCode();
+  // A message on the line under the picture.
+  void Say(std::string_view line);
   // True where the page's pointer is a touch screen: the title page then tells how to play by touch.
   bool TouchScreen() const;
   bool FileWritten(const std::string& path) override;
