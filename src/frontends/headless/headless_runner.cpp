@@ -158,6 +158,8 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
       directiveFailed = true;
     }
   });
+  // The code was for this run's first game: a program run later in this process draws its own maze.
+  StartupSettings.MazeCode.clear();
   if (directiveFailed) return RunUsageError;
   if (status != RunScriptUsedUp) {
     status = outcome.Status;
