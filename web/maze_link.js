@@ -4,7 +4,6 @@
 Module.korvel.define('mazeLink', ['controls'], (controls) => {
   const canvas = document.getElementById('screen');
   const shown = document.getElementById('maze-code');
-  const place = document.getElementById('maze');
   const copy = document.getElementById('copy-maze-link');
   const fallback = document.getElementById('maze-link');
 
@@ -21,7 +20,7 @@ Module.korvel.define('mazeLink', ['controls'], (controls) => {
   // The program tells the code of each game's maze as the game begins; it stays until the next one.
   function show(code) {
     shown.textContent = code;
-    place.hidden = false;
+    copy.disabled = false;
     fallback.hidden = true;
   }
 
@@ -63,6 +62,12 @@ Module.korvel.define('mazeLink', ['controls'], (controls) => {
   });
   canvas.addEventListener('pointerdown', () => {
     fallback.hidden = true;
+  });
+  // A link pasted into this tab's address changes only the fragment, which loads nothing: the page
+  // starts again for it, as it would in a new tab (the scores are saved as at any reload).
+  const askedAtStart = asked();
+  addEventListener('hashchange', () => {
+    if (asked() !== '' && asked() !== askedAtStart) location.reload();
   });
   return {asked, link, show};
 });

@@ -115,6 +115,9 @@ test('the tab is titled as the window is', async () => {
   const {page, context} = await openGame(session);
   assert.equal(await page.title(), 'KORVEL');
   await typeKeys(page, [...ThroughTitle.page, '8']);
-  assert.match(await page.title(), /^KORVEL \u2014 difficulty 8, layer 1\/\d$/);
+  assert.match(
+    await page.title(),
+    /^KORVEL \u2014 difficulty 8, layer 1\/\d \u2014 maze 8-[0-9A-Z]{4}-[0-9A-Z]{4}(-[0-9A-Z]{1,4})*$/,
+  );
   await context.close();
 });

@@ -67,14 +67,14 @@ async function headlessGame(script, options) {
 
 test('a link with a code plays its maze after the title page, and the code shows under the picture', async () => {
   const {context, page, errors} = await openAt('#maze=' + Code.toLowerCase());
-  assert.equal(await page.locator('#maze').isHidden(), true, 'no code before a game');
+  assert.equal(await page.locator('#copy-maze-link').isDisabled(), true, 'no link before a game');
   await samePicture(page, '', ['--maze', Code]);
   await typeKeys(page, ThroughTitle.page);
   await samePicture(page, ThroughTitle.script, ['--maze', Code]);
   const game = await headlessGame(ThroughTitle.script, ['--maze', Code]);
   assert.equal(game.Difficulty, 9);
   assert.equal(await page.title(), `KORVEL — difficulty 9, layer ${game.CurrentLayer + 1}/7 — maze ${Code}`);
-  assert.equal(await page.locator('#maze').isVisible(), true);
+  assert.equal(await page.locator('#copy-maze-link').isEnabled(), true);
   assert.equal(await page.locator('#maze-code').textContent(), Code);
   assert.ok((await page.locator('#line').boundingBox()).height < 30, 'the quiet line stays one line');
 
@@ -85,6 +85,18 @@ test('a link with a code plays its maze after the title page, and the code shows
   assert.notEqual(next, Code);
   assert.match(next, /^8-[0-9A-Z]{4}-[0-9A-Z]{4}(-[0-9A-Z]{1,4})*$/);
   assert.ok((await page.title()).endsWith(' — maze ' + next));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a link pasted into the address of an open page starts the page again on its maze', async () => {
+  const {context, page, errors} = await openAt('');
+  await typeKeys(page, [...ThroughTitle.page, '5']);
+  await Promise.all([page.waitForEvent('load'), page.evaluate((code) => (location.hash = 'maze=' + code), Code)]);
+  await waitForFrame(page);
+  await typeKeys(page, ThroughTitle.page);
+  assert.equal(await page.locator('#maze-code').textContent(), Code);
+  await samePicture(page, ThroughTitle.script, ['--maze', Code]);
   assert.deepEqual(errors, []);
   await context.close();
 });

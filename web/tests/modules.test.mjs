@@ -44,6 +44,7 @@ test('the page defines every module of its scripts', async () => {
     'loading',
     'lock',
     'markShapes',
+    'mazeLink',
     'page',
     'protocol',
     'sound',
