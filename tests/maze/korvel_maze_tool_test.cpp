@@ -222,6 +222,15 @@ TEST(KorvelMazeToolTest, RefusesAMistypedCode) {
   const RunResult told = RunProgram("korvel-maze", "--code " + mistyped, "2>&1");
   EXPECT_EQ(told.output,
             "korvel-maze: maze code '" + mistyped + "' refused: a letter is mistyped or two are swapped\n");
+
+  // The game plays on with a maze of its own; korvel-headless says why on stderr, as the desktop does.
+  const RunResult game =
+      RunProgram("korvel-headless", "--maze " + mistyped + " --dir " + ::testing::TempDir() + " --keys ''",
+                 "2>&1 >/dev/null");
+  EXPECT_EQ(game.status, 3);
+  EXPECT_EQ(game.output.substr(0, game.output.find('\n') + 1),
+            "korvel-headless: maze code '" + mistyped +
+                "' refused: a letter is mistyped or two are swapped; the first game has a new maze\n");
 }
 
 }  // namespace
