@@ -71,7 +71,7 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
                "starts the game (an earlier ~/KORVEL.SCO moves there once)");
   app.add_option("--maze", choice.MazeCode,
                  "Play the first game on the maze of a code, as the window's title\n"
-                 "shows it during a game (8-K3QZ-9TWM)")
+                 "shows it during a game (9-0196-BG0T)")
       ->type_name("CODE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   std::string scale;
