@@ -285,7 +285,8 @@ bool IsReservedFile(std::string_view name) {
   std::string target = own;
   FollowLinks(target);
   for (const std::string& path : {own, target}) {
-    if (IsFolderLockFile(path) || !TemporaryTarget(BaseOf(path)).empty() || IsRecordFile(BaseOf(path))) return true;
+    if (IsFolderLockFile(path) || !TemporaryTarget(BaseOf(path)).empty() || IsRecordFile(BaseOf(path)))
+      return true;
   }
   return false;
 }
