@@ -11,7 +11,7 @@
 # Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing, or there is no WINDOW-CLOSER.
 set -u
 source "$(dirname "$(realpath "$0")")/../support/desktop_session.sh"
-begin_desktop_session import compare
+begin_desktop_session import compare convert
 game=$(realpath "$1")
 closer="$2"
 [ -x "$closer" ] || { echo "skipped: no sender of close requests was built"; exit 77; }
@@ -66,6 +66,9 @@ round() {
   [ -s "$dir/KORVEL.REC" ] || { fail "$how after $count keys: no record of the game is left"; return; }
   start_game "$dir" || return
   settled_shot "$dir.title.png"
+  # Row 22 of the title page (at 640 x 480) holds the yellow line naming the game that goes on.
+  convert "$dir.title.png" -crop 600x18+20+403 -format '%c' histogram:info: | grep -qi 'FFFF55'
+  check "$how after $count keys: the title page names the game that goes on" 0 $?
   keys space
   settled_shot "$dir.after.png"
   local differing
