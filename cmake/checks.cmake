@@ -12,6 +12,11 @@ add_executable(random_play tests/play/random_play.cpp)
 target_link_libraries(random_play PRIVATE korvel_test_support)
 add_test(NAME random_play_short COMMAND random_play --keys 30000 --seed 7)
 set_tests_properties(random_play_short PROPERTIES LABELS play TIMEOUT 600)
+# Every random game's record, played again, shows and sounds as the game did.
+add_executable(record_replay tests/play/record_replay.cpp)
+target_link_libraries(record_replay PRIVATE korvel_test_support)
+add_test(NAME record_replay_random_games COMMAND record_replay --keys 100000 --seed 11)
+set_tests_properties(record_replay_random_games PROPERTIES LABELS play TIMEOUT 900)
 
 # A probe program that the desktop checks drive under the virtual display.
 add_executable(korvel-desktop-probe tests/frontends/sdl/probe/desktop_probe.cpp)
@@ -69,6 +74,11 @@ add_test(NAME reliability_desktop_save
   COMMAND ${CMAKE_SOURCE_DIR}/tests/reliability/desktop_save.sh $<TARGET_FILE:korvel> ${KORVEL_WINDOW_CLOSE}
           ${CMAKE_SOURCE_DIR}/tests/reliability/fixtures)
 set_tests_properties(reliability_desktop_save PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS reliability TIMEOUT 180)
+
+# The desktop game ended by SIGKILL, the close button and SIGTERM in a game comes back as it was.
+add_test(NAME reliability_desktop_resume
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/reliability/desktop_resume.sh $<TARGET_FILE:korvel> ${KORVEL_WINDOW_CLOSE})
+set_tests_properties(reliability_desktop_resume PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS reliability TIMEOUT 240)
 
 # The close button at every instant of the start, with the X server on a busy core.
 add_test(NAME desktop_close_at_start

@@ -7,6 +7,7 @@
 
 #include "board/cell_drawing.h"
 #include "game/events.h"
+#include "game/game_recording.h"
 #include "game/shared_maze.h"
 #include "maze/generation.h"
 #include "platform/draw.h"
@@ -38,6 +39,8 @@ void StartGame() {
   GameState.ScoresShown = 0;
   GameState.GameEnded = false;
   PlaceGameMaze();
+  // The record starts from the generator as it stands before the maze is drawn.
+  BeginRecording();
   GameState.CurrentLayer = GenerateMaze();
   DrawBoardFrame(BackgroundColor);
   DrawLayer(GameState.CurrentLayer);

@@ -2,6 +2,7 @@
 #include "game/shared_maze.h"
 
 #include "platform/backend.h"
+#include "platform/quiet_run.h"
 #include "platform/random.h"
 #include "shared/game_state.h"
 
@@ -31,7 +32,8 @@ std::string AskForSharedMaze(std::string_view code) {
 }
 
 void PlaceGameMaze() {
-  if (SharedMaze.Asked) {
+  // A game played back from its record keeps its own maze: the asked one waits for the next new game.
+  if (SharedMaze.Asked && !PlaybackRun()) {
     SharedMaze.Asked = false;
     GameState.Difficulty = SharedMaze.Maze.Difficulty;
     SetRandomPosition(SharedMaze.Maze.Position);

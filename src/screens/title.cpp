@@ -56,7 +56,8 @@ void PrintInstructionLines(std::initializer_list<std::string_view> lines) {
 
 // platformLines: how the picture goes full screen and that closing saves the scores, which a game that
 // ends at once without touching them must not promise.
-void DrawTitlePage(bool platformLines) {
+// noteRow: where the line about an asked maze goes, below a notice that takes its usual row.
+void DrawTitlePage(bool platformLines, std::int16_t noteRow = FolderInUseRow) {
   SetTextColor(15, PageColor);
   ClearScreen();
   FillBox(0, 0, 639, 349, PageColor);
@@ -83,7 +84,7 @@ void DrawTitlePage(bool platformLines) {
   }
   if (!TitleNote.empty()) {
     SetTextColor(14, PageColor);
-    LocateCursor(FolderInUseRow, NoticeColumn);
+    LocateCursor(noteRow, NoticeColumn);
     PrintText(TitleNote, false);
     SetTextColor(15, PageColor);
   }
@@ -158,6 +159,21 @@ void ShowFolderInUseTitle() {
 void ShowFolderNotLockedTitle(std::string_view why) {
   const std::string line = "KORVEL.SCO.lock cannot be locked (" + std::string(why) + "); this game ends.";
   ShowEndingTitle(std::string_view(line).substr(0, 74));
+}
+
+void ShowTitleWithNotice(std::string_view line, bool onlyTitle) {
+  DrawTitlePage(true, FolderInUseRow + 1);
+  SetTextColor(14, PageColor);
+  // A line too long for the notice column is centred between the frames.
+  const auto column =
+      static_cast<std::int16_t>(NoticeColumn + line.size() <= 79 ? NoticeColumn : (80 - line.size()) / 2);
+  LocateCursor(FolderInUseRow, column);
+  PrintText(line, false);
+  SetTextColor(15, PageColor);
+  WaitAnyKey();
+  if (onlyTitle) return;
+  ShowHowToPlayPage();
+  if (HighestDifficulty > 6) ShowLayersPage();
 }
 
 void ShowTitleScreen() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -189,7 +190,9 @@ TEST(KorvelMazeToolTest, ACodeGivesTheMazeTheGameIsOn) {
     const RunResult tool = RunTool("--code " + code);
     ASSERT_EQ(tool.status, 0) << code;
     const nlohmann::json maze = nlohmann::json::parse(tool.output);
-    // The game after its title pages, at its first turn.
+    // The game after its title pages, at its first turn; the game the run before left unfinished
+    // would go on instead.
+    std::filesystem::remove(::testing::TempDir() + "KORVEL.REC");
     const RunResult game =
         RunProgram("korvel-headless", "--maze " + code + " --dir " + ::testing::TempDir() +
                                           " --keys 'Space Space Space' --end-state " + state);
