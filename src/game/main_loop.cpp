@@ -7,6 +7,7 @@
 #include "game/command_keys.h"
 #include "game/panel.h"
 #include "game/pointer_keys.h"
+#include "game/spoken_turn.h"
 #include "game/turn_outcome.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -18,6 +19,7 @@
 #include "platform/save_request.h"
 #include "platform/screen.h"
 #include "platform/sequential_file.h"
+#include "platform/spoken_text.h"
 #include "scores/score_file.h"
 #include "scores/score_panel.h"
 #include "screens/title.h"
@@ -120,6 +122,7 @@ void PlayTurns() {
   for (;;) {
     ShowStatus();
     TellGameInProgress(true, GameState.CursorRow, GameState.CursorColumn);
+    Speak(CursorCellSentence());
     const KeyString key = WaitKey(PointerKeysAtTurn);
     TellGameInProgress(false);
     switch (HandleKey(key)) {

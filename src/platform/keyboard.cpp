@@ -18,6 +18,7 @@ struct QueuedInput {
 
 std::deque<QueuedInput> KeyQueue;
 int EmptyReads = 0;
+unsigned long KeysTakenSoFar = 0;
 
 // Presses at the front of the queue become the keys they mean here (none: they are passed by), so
 // that the front is a key or the queue is empty.
@@ -37,6 +38,7 @@ KeyString TakeKey() {
   KeyString key = std::move(KeyQueue.front().Key);
   KeyQueue.pop_front();
   EmptyReads = 0;
+  ++KeysTakenSoFar;
   return key;
 }
 
@@ -54,6 +56,8 @@ void ClearKeyQueue() {
   KeyQueue.clear();
   EmptyReads = 0;
 }
+
+unsigned long KeysTaken() { return KeysTakenSoFar; }
 
 int WaitingKeys() { return static_cast<int>(KeyQueue.size()); }
 

@@ -23,6 +23,7 @@ struct HeadlessOptions {
   bool MarkShapes = false;         // marks show a ring (life) or a cross (death) besides their fill
   std::string Notice = "desktop";  // whose lines the title page shows: "desktop", "browser" or "touch"
   std::string SoundLogFile, WavFile, EndShotFile, EndTextFile, EndStateFile;
+  std::string SpokenFile;  // what a screen reader would be told, line by line
 };
 
 // Reads MM-DD-YYYY; false unless it is a real date.

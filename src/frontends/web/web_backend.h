@@ -56,6 +56,8 @@ class WebBackend final : public Backend {
   void Wait(double seconds, bool forKey);
   void TakeEvents();
   void ShowFrame();
+  // Hands the page's live region what the screen and the game have to tell since the last time.
+  void Tell();
   // Tells the page whether a line entry is open and what it holds (web_line_entry.cpp).
   void ShowLineEntry();
 
