@@ -17,6 +17,8 @@ void TellGameInProgress(bool playing, int cursorRow, int cursorColumn) {
   CurrentBackend().ShowGameInProgress(playing, cursorRow, cursorColumn);
 }
 
+bool BackendTellsAloud() { return ActiveBackend != nullptr && ActiveBackend->TellsAloud(); }
+
 bool KeepWrittenFile(const std::string& path) {
   return ActiveBackend == nullptr || ActiveBackend->FileWritten(path);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -64,7 +65,8 @@ std::vector<std::string> RowLines(int row) {
 }  // namespace
 
 void Speak(std::string_view sentence) {
-  if (!sentence.empty()) Spoken.Said.push_back(Cp437ToUtf8(sentence));
+  // Nobody takes them where nobody listens: they would only pile up.
+  if (!sentence.empty() && BackendTellsAloud()) Spoken.Said.push_back(Cp437ToUtf8(sentence));
 }
 
 SpokenUpdate TakeSpokenText() {

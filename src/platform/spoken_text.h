@@ -13,7 +13,8 @@ struct SpokenUpdate {
   bool AfterKey = false;           // a key was taken since the last update: this one answers it
 };
 
-// Adds a sentence of the game's (code page 437 text), told with the next update before the screen's lines.
+// Adds a sentence of the game's (code page 437 text), told with the next update before the screen's
+// lines; kept only where the backend tells aloud.
 void Speak(std::string_view sentence);
 // The sentences said and the lines of the screen that are new since the last call; every line the
 // screen shows now counts as told afterwards.

@@ -89,7 +89,8 @@ TEST_F(SpokenTurnTest, TheTurnsEventsInWords) {
 }
 
 // One key of a turn, handled as the main loop handles it: what the next update tells.
-std::vector<std::string> TurnTells(const KeyString& key) {
+std::vector<std::string> TurnTells(TestBackend& backend, const KeyString& key) {
+  backend.Aloud = true;
   ShowStatus();
   TakeSpokenText();
   HandleKey(key);
@@ -104,8 +105,9 @@ TEST_F(SpokenTurnTest, ADeathStepTellsTheLifeTheCellAndThePanelOnce) {
   PutCursor(0, 0);
   GameState.PrevCursorRow = 0;
   GameState.PrevCursorColumn = 0;
-  EXPECT_EQ(TurnTells(ExtendedKey(ScanPgDn)), std::vector<std::string>{"Row 2, column 2: open."});
-  const std::vector<std::string> told = TurnTells("\r");
+  EXPECT_EQ(TurnTells(platform_.backend, ExtendedKey(ScanPgDn)),
+            std::vector<std::string>{"Row 2, column 2: open."});
+  const std::vector<std::string> told = TurnTells(platform_.backend, "\r");
   ASSERT_FALSE(told.empty());
   EXPECT_EQ(told[0], "A life lost on row 2, column 2.");
   EXPECT_EQ(told[1], "Row 1, column 1: visited, 1 deadly neighbour.");
@@ -121,14 +123,14 @@ TEST_F(SpokenTurnTest, AnExtraLifeAndALayerChangeAreSaid) {
   GameState.CurrentLayer = 1;
   Place(1, 0, 1, 1, Open, ExtraLife);
   PutCursor(0, 1);
-  std::vector<std::string> told = TurnTells("\r");
+  std::vector<std::string> told = TurnTells(platform_.backend, "\r");
   ASSERT_GE(told.size(), 2u);
   EXPECT_EQ(told[0], "An extra life.");
   EXPECT_EQ(told[1], "Row 1, column 2, layer 2 of 5: visited, 1 deadly neighbour.");
   EXPECT_NE(std::find(told.begin(), told.end(), "2 lives left"), told.end());
 
   Place(1, 0, 1, 27, Visited);
-  told = TurnTells(ExtendedKey(ScanF8));
+  told = TurnTells(platform_.backend, ExtendedKey(ScanF8));
   ASSERT_GE(told.size(), 2u);
   EXPECT_EQ(told[0], "Down to layer 3 of 5.");
   EXPECT_EQ(told[1], "Row 1, column 2, layer 3 of 5: open.");

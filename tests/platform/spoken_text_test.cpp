@@ -24,7 +24,10 @@ void PrintAt(std::int16_t row, std::int16_t column, std::string_view text) {
 
 class SpokenTextTest : public ::testing::Test {
  protected:
-  void SetUp() override { TakeSpokenText(); }
+  void SetUp() override {
+    platform_.backend.Aloud = true;
+    TakeSpokenText();
+  }
   TestPlatform platform_;
 };
 
@@ -46,6 +49,13 @@ TEST_F(SpokenTextTest, SentencesComeBeforeTheScreensLinesInTheOrderSaid) {
   Speak("");
   EXPECT_EQ(TakeSpokenText().Lines, (Lines{"A life lost on row 3, column 3.",
                                            "Row 2, column 2: visited, 1 deadly neighbour.", "1 life left"}));
+  EXPECT_EQ(TakeSpokenText().Lines, Lines{});
+}
+
+TEST_F(SpokenTextTest, WhereNobodyListensNoSentenceIsKept) {
+  platform_.backend.Aloud = false;
+  for (int turn = 0; turn < 3; ++turn) Speak("Row 1, column 1: open.");
+  platform_.backend.Aloud = true;
   EXPECT_EQ(TakeSpokenText().Lines, Lines{});
 }
 

@@ -82,6 +82,7 @@ class HeadlessBackend final : public Backend {
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
   void SetWindowTitle(std::string_view title) override { WindowTitle_ = title; }
+  bool TellsAloud() const override { return Settings_.Speech; }
 
   // The window title the program asked for last (empty before it asked).
   const std::string& WindowTitle() const { return WindowTitle_; }

@@ -36,6 +36,8 @@ class WebBackend final : public Backend {
   // True where the page's pointer is a touch screen: the title page then tells how to play by touch.
   bool TouchScreen() const;
   bool FileWritten(const std::string& path) override;
+  // The page's live region hears the game.
+  bool TellsAloud() const override { return true; }
   // The browser's file names are Unicode: a name typed in the game keeps its characters, so no two
   // names meet in one file.
   std::string FileSystemName(std::string_view name) override;
