@@ -122,7 +122,7 @@ void PlayTurns() {
   for (;;) {
     ShowStatus();
     TellGameInProgress(true, GameState.CursorRow, GameState.CursorColumn);
-    Speak(CursorCellSentence());
+    SpeakPlace(CursorCellSentence());
     const KeyString key = WaitKey(PointerKeysAtTurn);
     TellGameInProgress(false);
     switch (HandleKey(key)) {

@@ -17,6 +17,7 @@ constexpr int PanelStart = 59;  // 0-based
 
 struct SpokenTextData {
   std::vector<std::string> Said;
+  std::string Place;                            // the last place said since the last update
   std::vector<std::string> ToldRows[TextRows];  // the lines of each row as last told
   unsigned long KeysTold = 0;                   // KeysTaken() at the last update
 };
@@ -69,10 +70,16 @@ void Speak(std::string_view sentence) {
   if (!sentence.empty() && BackendTellsAloud()) Spoken.Said.push_back(Cp437ToUtf8(sentence));
 }
 
+void SpeakPlace(std::string_view sentence) {
+  if (BackendTellsAloud()) Spoken.Place = Cp437ToUtf8(sentence);
+}
+
 SpokenUpdate TakeSpokenText() {
   SpokenUpdate update;
   update.Lines = std::move(Spoken.Said);
   Spoken.Said.clear();
+  if (!Spoken.Place.empty()) update.Lines.push_back(std::move(Spoken.Place));
+  Spoken.Place.clear();
   for (int row = 0; row < TextRows; ++row) {
     std::vector<std::string> lines = RowLines(row);
     if (lines == Spoken.ToldRows[row]) continue;
@@ -104,6 +111,7 @@ std::vector<std::string> ScreenLines() {
 
 void ResetSpokenText() {
   Spoken.Said.clear();
+  Spoken.Place.clear();
   // The count of keys goes on: what the next run shows first answers the key that started it.
   for (auto& row : Spoken.ToldRows) row.clear();
 }

@@ -16,6 +16,10 @@ struct SpokenUpdate {
 // Adds a sentence of the game's (code page 437 text), told with the next update before the screen's
 // lines; kept only where the backend tells aloud.
 void Speak(std::string_view sentence);
+// Where the player is now (the cursor's cell after a turn): of several before one update only the
+// last is told, after the sentences said, so that keys typed ahead or a click's cursor keys tell the
+// cell they end on. Kept only where the backend tells aloud.
+void SpeakPlace(std::string_view sentence);
 // The sentences said and the lines of the screen that are new since the last call; every line the
 // screen shows now counts as told afterwards.
 SpokenUpdate TakeSpokenText();

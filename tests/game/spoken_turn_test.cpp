@@ -95,7 +95,7 @@ std::vector<std::string> TurnTells(TestBackend& backend, const KeyString& key) {
   TakeSpokenText();
   HandleKey(key);
   ShowStatus();
-  Speak(CursorCellSentence());
+  SpeakPlace(CursorCellSentence());
   return TakeSpokenText().Lines;
 }
 

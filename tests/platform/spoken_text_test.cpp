@@ -52,9 +52,22 @@ TEST_F(SpokenTextTest, SentencesComeBeforeTheScreensLinesInTheOrderSaid) {
   EXPECT_EQ(TakeSpokenText().Lines, Lines{});
 }
 
+TEST_F(SpokenTextTest, OfThePlacesSaidBeforeAnUpdateTheLastIsToldAfterTheSentences) {
+  SpeakPlace("Row 1, column 2: open.");
+  Speak("A life lost on row 3, column 3.");
+  SpeakPlace("Row 1, column 3: open.");
+  PrintAt(17, 60, "1 life left");
+  EXPECT_EQ(TakeSpokenText().Lines,
+            (Lines{"A life lost on row 3, column 3.", "Row 1, column 3: open.", "1 life left"}));
+  EXPECT_EQ(TakeSpokenText().Lines, Lines{});
+}
+
 TEST_F(SpokenTextTest, WhereNobodyListensNoSentenceIsKept) {
   platform_.backend.Aloud = false;
-  for (int turn = 0; turn < 3; ++turn) Speak("Row 1, column 1: open.");
+  for (int turn = 0; turn < 3; ++turn) {
+    Speak("A life lost on row 3, column 3.");
+    SpeakPlace("Row 1, column 1: open.");
+  }
   platform_.backend.Aloud = true;
   EXPECT_EQ(TakeSpokenText().Lines, Lines{});
 }
@@ -154,7 +167,8 @@ TEST_F(SpokenTextTest, AnUpdateAnswersAKeyWhenOneWasTakenSinceTheLast) {
 
 TEST_F(SpokenTextTest, TheResetForgetsWhatWasTold) {
   PrintAt(17, 60, "1 life left");
-  Speak("Row 1, column 1: open.");
+  Speak("A life lost on row 3, column 3.");
+  SpeakPlace("Row 1, column 1: open.");
   ResetSpokenText();
   EXPECT_EQ(TakeSpokenText().Lines, Lines{"1 life left"});
 }

@@ -138,6 +138,12 @@ TEST_F(KorvelHeadless, TheSpokenLogTellsEachKeysAnswerAndLeavesTheRunAsItIs) {
       "--\nThank you for playing KORVEL\nYour comments are welcome. Please write to us at\n";
   ASSERT_GE(spoken.size(), tail.size());
   EXPECT_EQ(spoken.substr(spoken.size() - tail.size()), tail);
+  // Keys typed ahead (as a click's cursor keys come) tell the cell they end on, not each on the way.
+  ASSERT_EQ(Run("--keys 'Space Space Space F2 Right Enter [ Right Down ]' --spoken ahead.txt"), 3) << Errors_;
+  const std::string ahead = ReadWholeFile(Dir_ / "ahead.txt");
+  const std::string answer = "--\nRow 2, column 3: open.\nYour score is 1\n";
+  ASSERT_GE(ahead.size(), answer.size());
+  EXPECT_EQ(ahead.substr(ahead.size() - answer.size()), answer) << ahead;
   // A log that cannot be written is a usage error, as every output is.
   EXPECT_EQ(Run("--keys 'Space' --spoken no/such/dir/spoken.txt"), 2);
   EXPECT_NE(Errors_.find("no/such/dir/spoken.txt"), std::string::npos) << Errors_;
