@@ -9,6 +9,7 @@ import {join} from 'node:path';
 
 import {
   canvasPicture,
+  canvasPoint,
   differences,
   headlessPicture,
   LostGame,
@@ -70,7 +71,8 @@ const script = (keys) => keys.map((key) => Tokens[key] || key).join(' ');
 const Start = [...ThroughTitle.page, 'F2'];
 const Named = [...LostGame.page, '"Ann"', 'Enter'];
 
-// Each situation: the keys that lead to it, the one key it is about, and what the region says then.
+// Each situation: the keys that lead to it, the one key (or click, at a screen pixel) it is about, and
+// what the region says then.
 const Situations = [
   {
     name: 'a cursor move',
@@ -123,6 +125,13 @@ const Situations = [
       'F7 to go up (5/5)',
       'Your score is 12',
     ],
+  },
+  // A click becomes the cursor keys that lead there: the cell they end on is told, not each on the way.
+  {
+    name: 'a click two cells away',
+    before: [...Start, 'ArrowRight', 'Enter', 'ArrowRight', 'Enter'],
+    click: {x: 17, y: 39},
+    says: ['Row 2, column 1: open.'],
   },
   {name: 'a question', before: Start, key: 'F3', says: ['Are you sure?']},
   {
@@ -190,12 +199,18 @@ test('the region tells each situation once, as korvel-headless tells it', async 
   for (const situation of Situations) {
     const {context, page, errors} = await openGame(shared.session);
     await typeKeys(page, situation.before);
-    await page.keyboard.press(situation.key);
+    if (situation.click) {
+      const at = await canvasPoint(page, situation.click.x, situation.click.y);
+      await page.mouse.click(at.x, at.y);
+    } else {
+      await page.keyboard.press(situation.key);
+    }
     await settle(page);
     const lines = await regionLines(page);
     assert.deepEqual(lines, situation.says, situation.name);
     // The page's last line is its own: korvel-headless ends where the page starts again.
-    const told = await headlessAnswer(script([...situation.before, situation.key]));
+    const last = situation.click ? `click:${situation.click.x},${situation.click.y}` : situation.key;
+    const told = await headlessAnswer(script([...situation.before, last]));
     assert.deepEqual(
       told,
       situation.name === 'the farewell' ? lines.slice(0, -1) : lines,
