@@ -97,7 +97,8 @@ SpokenUpdate TakeSpokenText() {
   }
   const unsigned long keys = KeysTaken();
   update.AfterKey = keys != Spoken.KeysTold;
-  Spoken.KeysTold = keys;
+  // A key's answer begins with its first line: the screen shown during its tune may have none yet.
+  if (!update.Lines.empty()) Spoken.KeysTold = keys;
   return update;
 }
 

@@ -10,7 +10,7 @@
 // What is to be told now.
 struct SpokenUpdate {
   std::vector<std::string> Lines;  // UTF-8, in the order they are to be read
-  bool AfterKey = false;           // a key was taken since the last update: this one answers it
+  bool AfterKey = false;           // a key was taken since the last update with lines: these answer it
 };
 
 // Adds a sentence of the game's (code page 437 text), told with the next update before the screen's

@@ -152,16 +152,22 @@ TEST_F(SpokenTextTest, TheTextModeIsReadFromItsOwnScreen) {
 }
 
 TEST_F(SpokenTextTest, AnUpdateAnswersAKeyWhenOneWasTakenSinceTheLast) {
+  PrintAt(1, 60, "zero");
+  TakeSpokenText();
+  PrintAt(1, 60, "one");
   EXPECT_FALSE(TakeSpokenText().AfterKey);
   QueueKey("a");
   QueueKey("b");
   ReadKey();
-  PrintAt(1, 60, "one");
+  PrintAt(2, 60, "two");
   EXPECT_TRUE(TakeSpokenText().AfterKey);
   // A second part of the same key's answer adds to the first.
-  PrintAt(2, 60, "two");
+  PrintAt(3, 60, "three");
   EXPECT_FALSE(TakeSpokenText().AfterKey);
+  // The screen shown during a key's tune may have nothing new yet: the answer starts with its first line.
   ReadKey();
+  EXPECT_TRUE(TakeSpokenText().Lines.empty());
+  PrintAt(4, 60, "four");
   EXPECT_TRUE(TakeSpokenText().AfterKey);
 }
 

@@ -126,6 +126,19 @@ const Situations = [
       'Your score is 12',
     ],
   },
+  // The shift's tune holds the game, and the screen is shown while it plays with nothing new on it yet:
+  // the answer is still the key's alone.
+  {
+    name: 'a shift with the sound on',
+    before: [...ThroughTitle.page, '8', 'PageDown', 'Enter', 'ArrowDown', 'Enter', 'PageDown'],
+    key: 'Enter',
+    says: [
+      'Thrown to row 13, column 7, layer 5 of 5.',
+      'Row 13, column 7, layer 5 of 5: visited, 0 deadly neighbours.',
+      'F7 to go up (5/5)',
+      'Your score is 12',
+    ],
+  },
   // A click becomes the cursor keys that lead there: the cell they end on is told, not each on the way.
   {
     name: 'a click two cells away',
