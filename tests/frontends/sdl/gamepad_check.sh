@@ -176,6 +176,19 @@ until_away() {
   done
   echo "$at"
 }
+# until_still: where the cursor rests once it has stayed put for 0.3 s (a step already on its way when
+# the pad went is taken first)
+until_still() {
+  local at was
+  was=$(cursor_now)
+  for _ in $(seq 30); do
+    sleep 0.3
+    at=$(cursor_now)
+    [ "$at" = "$was" ] && break
+    was=$at
+  done
+  echo "$at"
+}
 start_probe hot
 for k in Return Return Return Down Return Down Return Down Return Down Return Down Return Down Return \
   Down Return; do key "$k"; done
@@ -188,7 +201,7 @@ ask press dpup
 moved=$(until_away 7,0)
 check "the new pad's first press moves the cursor" yes "$([ "${moved%,*}" -lt 7 ] && echo yes)"
 ask detach
-pulled=$(cursor_now)
+pulled=$(until_still)
 sleep 1
 check "pulled out while held, the cursor stops where it was" "$pulled" "$(cursor_now)"
 check "it stops before the held direction has run to the column's end" yes "$([ "${pulled%,*}" -gt 0 ] && echo yes)"
