@@ -1,7 +1,7 @@
 # The benchmarks: Google Benchmark programs for speed, and measuring programs of their own.
 find_package(benchmark REQUIRED)
 
-foreach(bench maze_bench board_bench synth_bench score_bench)
+foreach(bench maze_bench board_bench synth_bench score_bench spoken_bench)
   add_executable(${bench} bench/${bench}.cpp)
   target_link_libraries(${bench} PRIVATE korvel_game korvel_frontend_common benchmark::benchmark)
 endforeach()

@@ -54,7 +54,7 @@ add_custom_target(korvel_protocol DEPENDS ${KORVEL_PROTOCOL_SCRIPT})
 # the page itself, the game's folder and its lock, the controls under the picture with the mark-shapes
 # switch, the gamepad, and a phone's touch, the question before a digit's new game, on-screen keys, typed
 # text, installing and the zoom.
-set(KORVEL_PAGE_SCRIPTS sound.js page.js folder.js lock.js controls.js mark_shapes.js gamepad.js touch.js confirm.js
+set(KORVEL_PAGE_SCRIPTS aloud.js sound.js page.js folder.js lock.js controls.js mark_shapes.js gamepad.js touch.js confirm.js
     keypad.js typing.js install.js zoom.js maze_link.js)
 set(KORVEL_PAGE_SCRIPT_FILES ${CMAKE_SOURCE_DIR}/web/modules.js ${KORVEL_PROTOCOL_SCRIPT})
 list(TRANSFORM KORVEL_PAGE_SCRIPTS PREPEND ${CMAKE_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_script_paths)

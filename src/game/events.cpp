@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/spoken_turn.h"
 #include "game/tunes.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
+#include "platform/spoken_text.h"
 #include "shared/game_state.h"
 #include "shared/panel_layout.h"
 
@@ -23,6 +25,7 @@ void AddToScore(int points) { GameState.Score = static_cast<std::int16_t>(GameSt
 
 void ExtraLifeEvent() {
   AddToScore(10);
+  Speak(ExtraLifeSentence());
   ErasePanelLine(17, true);
   PlayEventTune(ExtraLifeTuneFirst);
   // The caller has already added the life, so the count is always plural here.
@@ -37,6 +40,7 @@ void DeathStepEvent() {
   GameState.CursorRow = GameState.PrevCursorRow;
   GameState.CursorColumn = GameState.PrevCursorColumn;
   GameState.DiedThisMove = 1;
+  Speak(LifeLostSentence());
   PlayEventTune(DeathStepTune);
 }
 

@@ -5,7 +5,9 @@
 
 #include "board/cell_drawing.h"
 #include "game/events.h"
+#include "game/spoken_turn.h"
 #include "maze/maze_model.h"
+#include "platform/spoken_text.h"
 #include "shared/game_state.h"
 
 void ChangeLayer(LayerDirection direction) {
@@ -28,4 +30,5 @@ void ChangeLayer(LayerDirection direction) {
   GameState.ScoreOnDraw = 0;
   DrawLayer(target);
   GameState.ScoreOnDraw = 1;
+  Speak(LayerChangeSentence(direction == LayerUp));
 }

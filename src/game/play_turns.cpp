@@ -5,9 +5,12 @@
 #include "game/game_recording.h"
 #include "game/panel.h"
 #include "game/pointer_keys.h"
+#include "game/spoken_turn.h"
 #include "game/turn_outcome.h"
 #include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "platform/quiet_run.h"
+#include "platform/spoken_text.h"
 #include "shared/game_state.h"
 
 void PlayTurns() {
@@ -15,6 +18,8 @@ void PlayTurns() {
     ShowStatus();
     // A game being brought back stands as it was at its last recorded turn: play goes on from here.
     if (!RecordTurn()) return;
+    // The cursor's cell for a screen reader; a game brought back quietly says nothing of its turns.
+    if (!QuietRun()) SpeakPlace(CursorCellSentence());
     TellGameInProgress(true, GameState.CursorRow, GameState.CursorColumn);
     const KeyString key = WaitKey(PointerKeysAtTurn);
     TellGameInProgress(false);

@@ -15,6 +15,7 @@
 #include "platform/save_request.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
+#include "platform/spoken_text.h"
 #include "platform/window_title.h"
 #include "scores/score_file.h"
 #include "scores/score_panel.h"
@@ -30,6 +31,7 @@ void ResetProgramState() {
   ResetWindowTitle();
   ResetSpeaker();
   ClearKeyQueue();
+  ResetSpokenText();
   ResetLineEntry();
   ResetRandom();
   ResetMaze();

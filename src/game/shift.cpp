@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "board/cell_drawing.h"
+#include "game/spoken_turn.h"
 #include "maze/maze_model.h"
 #include "platform/random.h"
+#include "platform/spoken_text.h"
 #include "shared/game_state.h"
 
 namespace {
@@ -52,6 +54,7 @@ bool ShiftPlayer() {
       GameState.ScoreOnDraw = 0;
       DrawLayer(layer);
       GameState.ScoreOnDraw = 1;
+      Speak(ThrowSentence());
       return true;
     }
   }

@@ -19,6 +19,8 @@ void TellGameInProgress(bool playing, int cursorRow, int cursorColumn) {
 
 void TellMazeCode(std::string_view code) { CurrentBackend().ShowMazeCode(code); }
 
+bool BackendTellsAloud() { return ActiveBackend != nullptr && ActiveBackend->TellsAloud(); }
+
 bool KeepWrittenFile(const std::string& path) {
   return ActiveBackend == nullptr || ActiveBackend->FileWritten(path);
 }

@@ -40,6 +40,9 @@ class Backend {
   virtual std::string FileSystemName(std::string_view name);
   // The title of the window (UTF-8), where the backend has one.
   virtual void SetWindowTitle(std::string_view title) { (void)title; }
+  // True where a screen reader hears the game (TakeSpokenText is taken at every Present): only then
+  // are the game's sentences kept for it.
+  virtual bool TellsAloud() const { return false; }
   // True while the game waits for a turn's key (the cursor on the given cell): a digit now would end
   // the game in progress. The page asks its on-screen digits to confirm then and keeps the cursor in
   // its zoom's view; the window needs nothing.
@@ -58,6 +61,8 @@ void SetBackend(Backend* backend);
 Backend& CurrentBackend();
 // FileWritten of the backend in use; true without one (tests of the files alone).
 bool KeepWrittenFile(const std::string& path);
+// TellsAloud of the backend in use; false without one.
+bool BackendTellsAloud();
 // ShowGameInProgress of the backend in use.
 void TellGameInProgress(bool playing, int cursorRow = 0, int cursorColumn = 0);
 // ShowMazeCode of the backend in use.

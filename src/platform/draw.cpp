@@ -48,4 +48,14 @@ void FillBox(int x1, int y1, int x2, int y2, std::int16_t color) {
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) Screen.Pages[0][y][x] = static_cast<std::uint8_t>(color & 15);
   }
+  // A printed character goes with the fill when its cell's middle is covered: the panel's blanking
+  // fills take their lines with them, a frame's edge next to a line leaves it.
+  const int firstRow = (top + CharHeight / 2 - 1) / CharHeight;
+  const int firstColumn = (left + CharWidth / 2 - 1) / CharWidth;
+  for (int row = firstRow; row < TextRows && row * CharHeight + CharHeight / 2 <= bottom; ++row) {
+    for (int column = firstColumn; column < TextColumns && column * CharWidth + CharWidth / 2 <= right;
+         ++column) {
+      Screen.PrintedText[0][row][column] = 0;
+    }
+  }
 }

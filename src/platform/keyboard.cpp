@@ -19,6 +19,7 @@ struct QueuedInput {
 
 std::deque<QueuedInput> KeyQueue;
 int EmptyReads = 0;
+unsigned long KeysTakenSoFar = 0;
 
 // Presses at the front of the queue become the keys they mean here (none: they are passed by), so
 // that the front is a key or the queue is empty.
@@ -39,6 +40,7 @@ KeyString TakeKey() {
   KeyQueue.pop_front();
   EmptyReads = 0;
   TellKeyTaken(key);
+  ++KeysTakenSoFar;
   return key;
 }
 
@@ -56,6 +58,8 @@ void ClearKeyQueue() {
   KeyQueue.clear();
   EmptyReads = 0;
 }
+
+unsigned long KeysTaken() { return KeysTakenSoFar; }
 
 int WaitingKeys() { return static_cast<int>(KeyQueue.size()); }
 

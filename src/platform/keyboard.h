@@ -39,6 +39,8 @@ void QueueKey(const KeyString& key);
 void ClearKeyQueue();
 // Number of keys (and pointer presses) waiting.
 int WaitingKeys();
+// How many keys reads have taken since the program started: tells one key's answer from the next.
+unsigned long KeysTaken();
 // The next waiting key, or an empty text at once when none is waiting.
 KeyString ReadKey();
 // Waits for a key and returns it.

@@ -14,6 +14,9 @@ static void ScrollUp() {
     auto& page = Screen.Pages[0];
     std::memmove(page[0], page[CharHeight], sizeof page[0] * CharHeight * (scrolledRows - 1));
     std::memset(page[CharHeight * (scrolledRows - 1)], 0, sizeof page[0] * CharHeight);
+    auto& printed = Screen.PrintedText[0];
+    std::memmove(printed[0], printed[1], sizeof printed[0] * (scrolledRows - 1));
+    std::memset(printed[scrolledRows - 1], 0, sizeof printed[0]);
   } else {
     std::memmove(Screen.Text[0], Screen.Text[1], sizeof Screen.Text[0] * (scrolledRows - 1));
     for (auto& cell : Screen.Text[scrolledRows - 1]) {
@@ -44,6 +47,7 @@ static void PaintCell(int row, int column, unsigned char character) {
       std::uint8_t* pixel = &Screen.Pages[0][top + y][left];
       for (int x = 0; x < CharWidth; ++x) pixel[x] = (bits & (0x80 >> x)) ? foreground : 0;
     }
+    Screen.PrintedText[0][row - 1][column - 1] = character;
   } else {
     Screen.Text[row - 1][column - 1] = {character, static_cast<std::uint8_t>(Screen.Foreground & 15),
                                         static_cast<std::uint8_t>(Screen.Background & 15)};

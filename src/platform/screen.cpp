@@ -28,6 +28,7 @@ bool SetScreenMode(ScreenMode mode) {
     if (!CurrentBackend().OpenGraphics()) return false;
     // A fresh graphics mode starts like the adapter does: both pages black, white text.
     std::memset(Screen.Pages, 0, sizeof Screen.Pages);
+    std::memset(Screen.PrintedText, 0, sizeof Screen.PrintedText);
     Screen.ColorZeroShownAs = 0;
     Screen.Foreground = 15;
     Screen.Background = 0;
@@ -44,6 +45,7 @@ bool SetScreenMode(ScreenMode mode) {
 void ClearScreen() {
   if (Screen.Mode == GraphicsMode) {
     std::memset(Screen.Pages[0], 0, sizeof Screen.Pages[0]);
+    std::memset(Screen.PrintedText[0], 0, sizeof Screen.PrintedText[0]);
   } else {
     BlankText();
   }
@@ -73,6 +75,7 @@ std::int16_t TextColumn() { return Screen.TextColumn; }
 void CopyPage(std::int16_t from, std::int16_t to) {
   if (from == to || from < 0 || from > 1 || to < 0 || to > 1) return;
   std::memcpy(Screen.Pages[to], Screen.Pages[from], sizeof Screen.Pages[0]);
+  std::memcpy(Screen.PrintedText[to], Screen.PrintedText[from], sizeof Screen.PrintedText[0]);
 }
 
 // Everything of the power-on state but the pages.
@@ -87,6 +90,7 @@ static void PowerOnModeAndText() {
 
 void ResetScreen() {
   std::memset(Screen.Pages, 0, sizeof Screen.Pages);
+  std::memset(Screen.PrintedText, 0, sizeof Screen.PrintedText);
   PowerOnModeAndText();
 }
 

@@ -27,9 +27,12 @@ struct ScreenData {
   std::uint8_t Pages[2][ScreenHeight][ScreenWidth];  // colour numbers 0..15
   std::uint8_t ColorZeroShownAs;                     // 0 black or 1 blue
   TextCell Text[TextRows][TextColumns];              // the text mode's screen
-  std::int16_t TextRow, TextColumn;                  // 1-based text cursor
-  std::int16_t Foreground, Background;               // current text colours
-  bool CursorAtRowEnd;  // a character went into column 80 and the row has not moved on yet
+  // The characters printed on each graphics page where they still stand (0 where none does), so that
+  // the words on the picture can be read out without looking at its pixels.
+  unsigned char PrintedText[2][TextRows][TextColumns];
+  std::int16_t TextRow, TextColumn;     // 1-based text cursor
+  std::int16_t Foreground, Background;  // current text colours
+  bool CursorAtRowEnd;                  // a character went into column 80 and the row has not moved on yet
 };
 extern ScreenData Screen;
 

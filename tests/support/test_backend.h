@@ -39,6 +39,7 @@ class TestBackend : public VirtualClockBackend {
 
   // Settings a test may change, besides the machine's (GraphicsAvailable, TimeOfDay, Date).
   bool ThrowWhenOutOfKeys = true;
+  bool Aloud = false;  // a screen reader listens: the game's sentences are kept for TakeSpokenText
 
   // What happened (and Now, the virtual time).
   int PresentCalls = 0;
@@ -58,6 +59,7 @@ class TestBackend : public VirtualClockBackend {
   bool OpenGraphics() override;
   void CloseGraphics() override;
   void Present() override;
+  bool TellsAloud() const override { return Aloud; }
   void CollectInput(bool waiting, double maxSeconds) override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
 

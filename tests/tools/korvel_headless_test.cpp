@@ -120,6 +120,35 @@ TEST_F(KorvelHeadless, WithoutGraphicsTheProgramEndsWithItsMessage) {
   EXPECT_EQ(nlohmann::json::parse(ReadWholeFile(Dir_ / "end.json"))["Screen"]["Mode"], "text");
 }
 
+// --spoken: what a screen reader is told, each key's answer after a line "--", the last screen the
+// program ended on too; the run itself is the same with it or without it.
+TEST_F(KorvelHeadless, TheSpokenLogTellsEachKeysAnswerAndLeavesTheRunAsItIs) {
+  const std::string keys = "--keys 'Space Space Space F2 Right Enter F3 y n'";
+  ASSERT_EQ(Run(keys + " --spoken spoken.txt --end-state with.json --sound-log with.log"), 0) << Errors_;
+  ASSERT_EQ(Run(keys + " --end-state without.json --sound-log without.log"), 0) << Errors_;
+  EXPECT_EQ(ReadWholeFile(Dir_ / "with.json"), ReadWholeFile(Dir_ / "without.json"));
+  EXPECT_EQ(ReadWholeFile(Dir_ / "with.log"), ReadWholeFile(Dir_ / "without.log"));
+  const std::string spoken = ReadWholeFile(Dir_ / "spoken.txt");
+  // The title page opens the log without a key before it.
+  EXPECT_EQ(spoken.rfind("Version ", 0), 0u) << spoken;
+  const std::string tail =
+      "--\nRow 1, column 1: visited, 0 deadly neighbours.\nF2 to turn sound on\n"
+      "--\nRow 1, column 2: open.\n--\nRow 1, column 2: visited, 0 deadly neighbours.\nYour score is 1\n"
+      "--\nAre you sure?\n--\nYour score is 0\nPlay again?\n"
+      "--\nThank you for playing KORVEL\nYour comments are welcome. Please write to us at\n";
+  ASSERT_GE(spoken.size(), tail.size());
+  EXPECT_EQ(spoken.substr(spoken.size() - tail.size()), tail);
+  // Keys typed ahead (as a click's cursor keys come) tell the cell they end on, not each on the way.
+  ASSERT_EQ(Run("--keys 'Space Space Space F2 Right Enter [ Right Down ]' --spoken ahead.txt"), 3) << Errors_;
+  const std::string ahead = ReadWholeFile(Dir_ / "ahead.txt");
+  const std::string answer = "--\nRow 2, column 3: open.\nYour score is 1\n";
+  ASSERT_GE(ahead.size(), answer.size());
+  EXPECT_EQ(ahead.substr(ahead.size() - answer.size()), answer) << ahead;
+  // A log that cannot be written is a usage error, as every output is.
+  EXPECT_EQ(Run("--keys 'Space' --spoken no/such/dir/spoken.txt"), 2);
+  EXPECT_NE(Errors_.find("no/such/dir/spoken.txt"), std::string::npos) << Errors_;
+}
+
 TEST_F(KorvelHeadless, UnwritableOutputsAreReportedNotIgnored) {
   EXPECT_EQ(Run("--keys 'shot:no/such/dir/a.png'"), 2);
   EXPECT_NE(Errors_.find("no/such/dir/a.png"), std::string::npos) << Errors_;

@@ -34,6 +34,7 @@ test('the page defines every module of its scripts', async () => {
   const {context, page, errors} = await openGame(session);
   const names = await page.evaluate(() => Object.keys(Module.korvel).sort());
   assert.deepEqual(names, [
+    'aloud',
     'confirm',
     'controls',
     'define',

@@ -25,6 +25,8 @@ int ParseHeadlessArguments(int argc, const char* const* argv, HeadlessOptions& o
   app.add_option("--end-shot", options.EndShotFile, "PNG of the screen when the run ends");
   app.add_option("--end-text", options.EndTextFile, "the 80 x 25 text screen when the run ends, UTF-8");
   app.add_option("--end-state", options.EndStateFile, "the state JSON when the run ends");
+  app.add_option("--spoken", options.SpokenFile,
+                 "what a screen reader is told, one line each, every key's answer after a line --");
   CLI::Option* keysOption = app.add_option("--keys", keys, "the script itself instead of a file");
   app.add_option("script", scriptFile, "the script file, or - for standard input")->excludes(keysOption);
   try {

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/end.h"
 #include "platform/notice.h"
+#include "platform/spoken_text.h"
 
 namespace {
 
@@ -25,7 +26,18 @@ bool HeadlessBackend::OpenGraphics() { return Settings_.Graphics; }
 
 void HeadlessBackend::CloseGraphics() {}
 
-void HeadlessBackend::Present() { ++Presents_; }
+void HeadlessBackend::Present() {
+  ++Presents_;
+  TakeSpeech();
+}
+
+void HeadlessBackend::TakeSpeech() {
+  if (!Settings_.Speech) return;
+  const SpokenUpdate update = TakeSpokenText();
+  if (update.Lines.empty()) return;
+  if (update.AfterKey && !SpokenLog_.empty()) SpokenLog_ += "--\n";
+  for (const std::string& line : update.Lines) SpokenLog_ += line + "\n";
+}
 
 void HeadlessBackend::CollectInput(bool waiting, double) {
   Now_ += EmptyReadSeconds;

@@ -54,6 +54,7 @@ struct HeadlessSettings {
   double ClockSeconds = 43200;  // time of day at start
   int Month = 1, Day = 1, Year = 2000;
   bool Graphics = true;  // false: the switch to the graphics mode fails
+  bool Speech = false;   // keeps what a screen reader would be told each time the screen is shown
 };
 
 // One PlayMusic call as the speaker queued it.
@@ -81,6 +82,7 @@ class HeadlessBackend final : public Backend {
   std::string TodayDate() override;
   void TuneQueued(bool foreground, std::string_view text, const std::vector<ScheduledNote>& notes) override;
   void SetWindowTitle(std::string_view title) override { WindowTitle_ = title; }
+  bool TellsAloud() const override { return Settings_.Speech; }
 
   // The window title the program asked for last (empty before it asked).
   const std::string& WindowTitle() const { return WindowTitle_; }
@@ -96,6 +98,10 @@ class HeadlessBackend final : public Backend {
   const std::vector<TuneRecord>& Tunes() const { return Tunes_; }
   // How often the core has shown the screen.
   int Presents() const { return Presents_; }
+  // With Speech: adds what is to be told now to the log (the screen the program ended on, too).
+  void TakeSpeech();
+  // With Speech: every line told so far, one a line, each key's answer after a line "--".
+  const std::string& SpokenLog() const { return SpokenLog_; }
 
  private:
   void RunDirective(const ScriptItem& item);
@@ -110,4 +116,5 @@ class HeadlessBackend final : public Backend {
   int Presents_ = 0;
   std::vector<TuneRecord> Tunes_;
   std::string WindowTitle_;
+  std::string SpokenLog_;
 };

@@ -65,6 +65,9 @@ bool WriteEndFiles(const HeadlessOptions& options, const fs::path& base, const H
       !WriteBytes(Resolved(base, options.SoundLogFile), SoundLog(backend.Tunes()))) {
     return fail(options.SoundLogFile);
   }
+  if (!options.SpokenFile.empty() && !WriteBytes(Resolved(base, options.SpokenFile), backend.SpokenLog())) {
+    return fail(options.SpokenFile);
+  }
   if (!options.WavFile.empty() &&
       !WriteTunesWav(Resolved(base, options.WavFile), backend.Tunes(), backend.Now())) {
     return fail(options.WavFile);
@@ -116,6 +119,7 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     return RunUsageError;
   }
   settings.Graphics = !options.NoGraphics;
+  settings.Speech = !options.SpokenFile.empty();
   SetNoticePlace(options.Notice == "touch"     ? NoticePlace::Touch
                  : options.Notice == "browser" ? NoticePlace::Browser
                                                : NoticePlace::Desktop);
@@ -161,6 +165,7 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
   // The code was for this run's first game: a program run later in this process draws its own maze.
   StartupSettings.MazeCode.clear();
   if (directiveFailed) return RunUsageError;
+  backend.TakeSpeech();
   if (status != RunScriptUsedUp) {
     status = outcome.Status;
     error = outcome.Unexpected ? "the program stopped: " + outcome.Message : outcome.Message;

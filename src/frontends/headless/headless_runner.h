@@ -24,6 +24,7 @@ struct HeadlessOptions {
   std::string MazeCode;            // the first game's maze by its code, as typed (empty: none)
   std::string Notice = "desktop";  // whose lines the title page shows: "desktop", "browser" or "touch"
   std::string SoundLogFile, WavFile, EndShotFile, EndTextFile, EndStateFile;
+  std::string SpokenFile;  // what a screen reader would be told, line by line
 };
 
 // Reads MM-DD-YYYY; false unless it is a real date.

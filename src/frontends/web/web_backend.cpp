@@ -22,6 +22,7 @@
 #include "platform/pointer.h"
 #include "platform/save_request.h"
 #include "platform/shown_picture.h"
+#include "platform/spoken_text.h"
 
 // clang-format off
 // forKey: the program waits for a key (not for a tune or a lock).
@@ -144,6 +145,11 @@ EM_JS(void, korvel_game_in_progress_js, (int playing, int row, int column), {
   Module.korvel.zoom.update();
 });
 
+// What a screen reader is to be told now: lines joined by line ends; afterKey: they answer a new key.
+EM_JS(void, korvel_tell_js, (const char* lines, int afterKey), {
+  Module.korvel.aloud.tell(UTF8ToString(lines).split("\n"), afterKey !== 0);
+});
+
 EM_JS(int, korvel_folder_held_js, (), {
   return Module.korvel.lock.held ? 1 : 0;
 });
@@ -171,7 +177,22 @@ bool WebBackend::OpenGraphics() {
 // The canvas stays: the text mode is shown on it too.
 void WebBackend::CloseGraphics() { framePending_ = true; }
 
-void WebBackend::Present() { ShowFrame(); }
+void WebBackend::Present() {
+  ShowFrame();
+  Tell();
+}
+
+void WebBackend::Tell() {
+  if (closing_) return;
+  const SpokenUpdate update = TakeSpokenText();
+  if (update.Lines.empty()) return;
+  std::string lines;
+  for (const std::string& line : update.Lines) {
+    if (!lines.empty()) lines += '\n';
+    lines += line;
+  }
+  korvel_tell_js(lines.c_str(), update.AfterKey ? 1 : 0);
+}
 
 void WebBackend::ShowFrame() {
   if (closing_) return;
@@ -340,7 +361,7 @@ bool WebBackend::TakeFolder() { return korvel_take_folder_js(FolderPatienceSecon
 
 void WebBackend::WaitForFolder() {
   while (korvel_folder_held_js() == 0 && !closing_) {
-    ShowFrame();
+    Present();
     Wait(1.0, false);
     TakeEvents();
     ClearKeyQueue();

@@ -42,6 +42,8 @@ class WebBackend final : public Backend {
   // True where the page's pointer is a touch screen: the title page then tells how to play by touch.
   bool TouchScreen() const;
   bool FileWritten(const std::string& path) override;
+  // The page's live region hears the game.
+  bool TellsAloud() const override { return true; }
   // The browser's file names are Unicode: a name typed in the game keeps its characters, so no two
   // names meet in one file.
   std::string FileSystemName(std::string_view name) override;
@@ -62,6 +64,8 @@ class WebBackend final : public Backend {
   void Wait(double seconds, bool forKey);
   void TakeEvents();
   void ShowFrame();
+  // Hands the page's live region what the screen and the game have to tell since the last time.
+  void Tell();
   // Tells the page whether a line entry is open and what it holds (web_line_entry.cpp).
   void ShowLineEntry();
 

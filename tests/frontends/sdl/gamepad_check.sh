@@ -2,7 +2,8 @@
 # The gamepad on the desktop: the whole game in its real window on a virtual display, played once with
 # one of SDL's virtual game controllers and once with the keys its buttons stand for; every picture on
 # the way and the state are the same. Then a pad plugged in late, pulled out and plugged in again, and a
-# held direction that repeats. Last, the real game keeps --mark-shapes in its settings file.
+# held direction that repeats; a pad plugged in while the game has long waited without one, and pulled
+# out while a direction is held. Last, the real game keeps --mark-shapes in its settings file.
 # Usage: gamepad_check.sh PAD-PROBE GAME. Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 set -u
 source "$(dirname "$(realpath "$0")")/../../support/desktop_session.sh"
@@ -133,6 +134,85 @@ state "$work/plug-again"
 check "the pad plugged in again moves the cursor" '"CursorRow":1' \
   "$(grep -o '"CursorRow":[0-9]*' "$work/plug-again.json")"
 check "the probe took every line" "" "$(grep -v done "$work/plug/answers")"
+stop_probe
+
+# A pad plugged in while the game has long been waiting for a key without one: the wait wakes, the game
+# opens the pad and its first press moves the cursor. Pulled out while a direction is held, the cursor
+# stops at once; a pad plugged in again holds nothing and works at once. The keys walk the left column's
+# eight safe cells, so that a held up has seven steps to go.
+# ask LINE: sends a line to the probe and waits for its answer (done or failed), in $answer
+ask() {
+  local before
+  before=$(wc -l <"$work/hot/answers")
+  pad "$*"
+  for _ in $(seq 200); do
+    [ "$(wc -l <"$work/hot/answers")" -gt "$before" ] && break
+    sleep 0.05
+  done
+  answer=$(sed -n "$((before + 1))p" "$work/hot/answers")
+}
+# until_opened: up to 10 s for the game to open the pad; "opened" or "not opened"
+until_opened() {
+  for _ in $(seq 200); do
+    ask opened
+    [ "$answer" = done ] && { echo opened; return; }
+    sleep 0.05
+  done
+  echo "not opened"
+}
+# cursor_now: the cursor's row and column as the game's state tells them, "ROW,COLUMN"
+cursor_now() {
+  ask state "$work/hot-now.json"
+  echo "$(grep -o '"CursorRow":[0-9]*' "$work/hot-now.json" | cut -d: -f2),$(grep -o '"CursorColumn":[0-9]*' \
+    "$work/hot-now.json" | cut -d: -f2)"
+}
+# until_away FROM: up to 10 s for the cursor to leave FROM; where it is then
+until_away() {
+  local at
+  for _ in $(seq 200); do
+    at=$(cursor_now)
+    [ "$at" != "$1" ] && break
+    sleep 0.05
+  done
+  echo "$at"
+}
+# until_still: where the cursor rests once it has stayed put for 0.3 s (a step already on its way when
+# the pad went is taken first)
+until_still() {
+  local at was
+  was=$(cursor_now)
+  for _ in $(seq 30); do
+    sleep 0.3
+    at=$(cursor_now)
+    [ "$at" = "$was" ] && break
+    was=$at
+  done
+  echo "$at"
+}
+start_probe hot
+for k in Return Return Return Down Return Down Return Down Return Down Return Down Return Down Return \
+  Down Return; do key "$k"; done
+check "the keys walk to the left column's eighth cell" 7,0 "$(cursor_now)"
+# The wait sleeps long without a pad; only the pad's arrival can wake it.
+sleep 2
+ask attach
+check "the waiting game opens the pad plugged in" opened "$(until_opened)"
+ask press dpup
+moved=$(until_away 7,0)
+check "the new pad's first press moves the cursor" yes "$([ "${moved%,*}" -lt 7 ] && echo yes)"
+ask detach
+pulled=$(until_still)
+sleep 1
+check "pulled out while held, the cursor stops where it was" "$pulled" "$(cursor_now)"
+check "it stops before the held direction has run to the column's end" yes "$([ "${pulled%,*}" -gt 0 ] && echo yes)"
+ask attach
+check "a pad plugged in again is opened" opened "$(until_opened)"
+sleep 0.6
+check "the pad plugged in again holds no direction" "$pulled" "$(cursor_now)"
+ask press dpright
+check "the pad plugged in again moves the cursor at once" "${pulled%,*},1" "$(until_away "$pulled")"
+ask release dpright
+check "the probe took every line" "" "$(grep -v done "$work/hot/answers" | grep -v failed)"
 stop_probe
 
 # The real game keeps --mark-shapes where it keeps its settings.

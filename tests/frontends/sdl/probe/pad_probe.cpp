@@ -1,9 +1,10 @@
 // The whole game on the desktop backend, its clock at noon of 1 January 2000 (so every run plays the
 // same maze), with one of SDL's virtual game controllers that lines on standard input plug in, press
 // and pull out while the game runs in its real window:
-//   attach | detach | press BUTTON | release BUTTON | axis AXIS VALUE | state FILE
+//   attach | detach | press BUTTON | release BUTTON | axis AXIS VALUE | state FILE | opened
 // BUTTON and AXIS are SDL's game controller names (a, b, dpup, leftshoulder, start, leftx, ...), VALUE
-// from -32768 to 32767; state writes the state JSON. Each line is answered with "done" or "failed".
+// from -32768 to 32767; state writes the state JSON; opened asks whether the game has opened the pad
+// as its game controller. Each line is answered with "done" or "failed".
 //   korvel-pad-probe [--mark-shapes]
 #include <SDL.h>
 
@@ -86,6 +87,9 @@ bool Obey(const std::string& line) {
     return Pad != nullptr && axis != SDL_CONTROLLER_AXIS_INVALID &&
            SDL_JoystickSetVirtualAxis(Pad, axis, static_cast<Sint16>(value)) == 0;
   }
+  // The game opens the pad as a game controller when it hears of it; the probe holds it as a joystick.
+  if (verb == "opened")
+    return Pad != nullptr && SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(Pad)) != nullptr;
   // Read while the game waits for its next key: the checks give it time to get there first.
   if (verb == "state") return WriteStateJson(name);
   return false;
