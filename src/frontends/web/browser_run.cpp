@@ -3,6 +3,8 @@
 
 #include "board/mark_shapes.h"
 #include "frontends/web/web_backend.h"
+#include "frontends/web/web_record.h"
+#include "frontends/web/web_watch.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
 #include "platform/end.h"
@@ -18,6 +20,10 @@ int RunInBrowser() {
   // The switch holds for the marks drawn from then on.
   backend.OnMarkShapes([](bool on) { MarkShapes.On = on; });
   ResetProgramState();
+  // A link to a kept game is watched first; the folder is not needed for that.
+  WatchLinkedGame(backend);
+  if (backend.Closing()) return 0;
+  ResetProgramState();
   try {
     if (!backend.TakeFolder()) {
       ShowOpenElsewhere();
@@ -29,6 +35,8 @@ int RunInBrowser() {
   backend.RestoreFolder();
   for (;;) {
     ResetProgramState();
+    // The game in progress lives in the page's storage, beside the score files.
+    KeepRecordInPage();
     SetNoticePlace(backend.TouchScreen() ? NoticePlace::Touch : NoticePlace::Browser);
     const RunOutcome outcome = RunOnBackend(backend, RunProgram);
     if (backend.Closing()) return 0;
