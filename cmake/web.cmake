@@ -114,7 +114,8 @@ if(BUILD_TESTING)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/checks
     CXX_LINKER_LAUNCHER "${KORVEL_WEB_LINK_LAUNCHER}")
   # Random games played again from their records, run under node beside the desktop build's run.
-  add_executable(korvel-record-replay tests/play/record_replay.cpp src/frontends/headless/state_json.cpp
+  add_executable(korvel-record-replay tests/play/record_replay.cpp tests/play/node_umask.cpp
+                                      src/frontends/headless/state_json.cpp
                                       src/frontends/headless/virtual_clock_backend.cpp)
   target_include_directories(korvel-record-replay PRIVATE ${KORVEL_JSON_INCLUDE})
   target_link_libraries(korvel-record-replay PRIVATE korvel_game)
