@@ -202,3 +202,91 @@ for (const {name, options, touch} of [
     await context.close();
   });
 }
+
+// CRC-8, polynomial 0x07: each part of a record ends in it.
+function check(bytes) {
+  let crc = 0;
+  for (const byte of bytes) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; ++bit) crc = crc & 0x80 ? ((crc << 1) ^ 0x07) & 0xff : (crc << 1) & 0xff;
+  }
+  return crc;
+}
+function readVarint(bytes, at) {
+  let value = 0;
+  let shift = 0;
+  for (;;) {
+    const byte = bytes[at++];
+    value += (byte & 0x7f) * 2 ** shift;
+    shift += 7;
+    if (byte < 0x80) return [value, at];
+  }
+}
+function varint(value) {
+  const out = [];
+  do {
+    out.push((value % 128) | (value >= 128 ? 0x80 : 0));
+    value = Math.floor(value / 128);
+  } while (value > 0);
+  return out;
+}
+// The record with a pause of gapMs more before its key number slowKey: each entry written anew.
+function slowed(record, slowKey, gapMs) {
+  const header = 4 + 1 + 1 + record[5] + 8 + 8 + 1 + 1 + 4 + 1;
+  const out = [...record.subarray(0, header)];
+  let key = 0;
+  for (let at = header; at < record.length;) {
+    const kind = record[at];
+    const [length, bodyAt] = readVarint(record, at + 1);
+    const body = record.subarray(bodyAt, bodyAt + length);
+    const trailer = kind === 'E'.charCodeAt(0) ? 5 : 2;
+    const keys = [];
+    for (let k = 0; k < body.length - trailer;) {
+      const [time, next] = readVarint(body, k);
+      const ms = key++ === slowKey ? time + gapMs : time;
+      const size = body[next] === 0 ? 2 : 1;
+      keys.push(...varint(ms), ...body.subarray(next, next + size));
+      k = next + size;
+    }
+    const entry = [kind, ...varint(keys.length + trailer), ...keys, ...body.subarray(body.length - trailer)];
+    out.push(...entry, check(entry));
+    at = bodyAt + length + 1;
+  }
+  return Buffer.from(out);
+}
+
+test('watching: Space pauses and goes on, Right plays faster, Esc ends at once', async () => {
+  const {session} = shared;
+  const context = await scoreContext(session);
+  const {page} = await openGame(session, {context});
+  await typeKeys(page, Started.page);
+  const record = Buffer.from(await page.evaluate(() => localStorage.getItem('korvel-record')), 'latin1');
+  // A minute's thought before the game's third key: at the game's pace it would hold the watcher that long.
+  const link = `${session.url}#replay=${base64Url(slowed(record, 2, 60000))}`;
+  const expected = await headlessPicture(Started.script);
+  await context.close();
+
+  const watcher = await scoreContext(session);
+  const {page: watching} = await openGame(session, {context: watcher, wait: false});
+  await watching.goto(link);
+  await watching.waitForFunction(() => Module.korvel.replays && Module.korvel.replays.state === 'watching');
+  await watching.keyboard.press('Space');
+  for (let faster = 0; faster < 4; ++faster) await watching.keyboard.press('ArrowRight');
+  // Paused, sixteen times faster: the minute would take under 4 s, and it does not pass while paused.
+  await watching.waitForTimeout(6000);
+  assert.equal(await watching.evaluate(() => Module.korvel.replays.state), 'watching');
+  await watching.keyboard.press('Space');
+  await watching.waitForFunction(() => Module.korvel.replays.state === 'ended', null, {timeout: 40000});
+  await watching.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+  assert.equal(differences(await canvasPicture(watching), expected).count, 0);
+
+  // Esc in the middle of the minute: the player's own run starts at once, at its title page.
+  await watching.goto('about:blank');
+  await watching.goto(link);
+  await watching.waitForFunction(() => Module.korvel.replays && Module.korvel.replays.state === 'watching');
+  await watching.keyboard.press('Escape');
+  await watching.waitForFunction(() => Module.korvel.replays.state === 'over');
+  await settle(watching);
+  assert.equal(differences(await canvasPicture(watching), await headlessPicture('')).count, 0);
+  await watcher.close();
+});
