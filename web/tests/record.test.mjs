@@ -5,7 +5,7 @@
 // that: the game goes on and the line under the picture says so.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdir} from 'node:fs/promises';
+import {mkdir, writeFile} from 'node:fs/promises';
 import {join} from 'node:path';
 
 import {
@@ -121,5 +121,30 @@ test('a record the storage refuses is said once under the picture, and the game 
   const {count} = differences(await canvasPicture(page), await headlessPicture(`${Started.script} ${Rest.script}`));
   assert.equal(count, 0);
   await settle(page);
+  await context.close();
+});
+
+test('a damaged record is kept aside, the title page says the game could not go on, and a new game starts', async () => {
+  const {session, folder} = shared;
+  const damaged = Buffer.from('KREC\x01\x05nonsense that is no record', 'latin1');
+  const context = await scoreContext(session);
+  await context.addInitScript((text) => {
+    if (!sessionStorage.getItem('planted')) {
+      sessionStorage.setItem('planted', 'yes');
+      localStorage.setItem('korvel-record', text);
+    }
+  }, damaged.toString('latin1'));
+  const {page} = await openGame(session, {context});
+  // The desktop game finding the same bytes in its folder.
+  const directory = join(folder, 'damaged');
+  await mkdir(directory, {recursive: true});
+  await writeFile(join(directory, 'KORVEL.REC'), damaged);
+  const title = differences(await canvasPicture(page), await headlessPicture('', {directory}));
+  assert.equal(title.count, 0, `the title page differs from the desktop's at ${JSON.stringify(title.first)}`);
+  const stored = await page.evaluate(() => [
+    localStorage.getItem('korvel-record'),
+    localStorage.getItem('korvel-record-damaged'),
+  ]);
+  assert.deepEqual(stored, [null, damaged.toString('latin1')]);
   await context.close();
 });
