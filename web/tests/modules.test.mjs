@@ -46,6 +46,8 @@ test('the page defines every module of its scripts', async () => {
     'markShapes',
     'page',
     'protocol',
+    'record',
+    'replays',
     'sound',
     'touch',
     'typing',
