@@ -116,6 +116,18 @@ test("a desktop game's record plays in the page, and the page's brings the game 
     0,
     `the desktop's game shows otherwise in the page, first at ${JSON.stringify(watched.first)}`,
   );
+  // The same file opened from the computer under Replays.
+  await typeKeys(page, ['Space']);
+  await page.click('#replays');
+  const reloaded = page.waitForEvent('load');
+  await page.setInputFiles('#replay-file', {
+    name: 'KORVEL.REC',
+    mimeType: 'application/octet-stream',
+    buffer: desktopRecord,
+  });
+  await reloaded;
+  await watchedToEnd(page);
+  assert.equal(differences(await canvasPicture(page), expected).count, 0, 'the opened file shows otherwise');
   await context.close();
 
   // The page's record of the same game, put where the desktop game keeps its own: it goes on there.
