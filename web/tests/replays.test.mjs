@@ -51,7 +51,11 @@ test('a finished game is listed under Replays, watched to its last picture, and 
   const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
   await typeKeys(page, [...LostGame.page, '"Hal"', 'Enter']);
-  const lost = await headlessPicture(LostGame.script);
+  // The same game on the desktop with the score it left in the folder: the panel shows the folder's.
+  const directory = join(shared.folder, 'watched');
+  await mkdir(directory, {recursive: true});
+  await runHeadless(`${LostGame.script} "Hal" Enter n Space`, {directory});
+  const lost = await headlessPicture(LostGame.script, {directory});
   await page.click('#replays');
   const rows = await page.$$eval('#replay-list .replay .what', (spans) => spans.map((span) => span.textContent));
   assert.deepEqual(rows, ['01-01-2000 · difficulty 0 · lost · 1 point']);

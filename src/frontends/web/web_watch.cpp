@@ -17,7 +17,10 @@
 #include "platform/end.h"
 #include "platform/keyboard.h"
 #include "platform/program_run.h"
+#include "platform/save_request.h"
 #include "platform/screen.h"
+#include "scores/score_file.h"
+#include "shared/game_state.h"
 
 // clang-format off
 // The record the page's address names (its size; -1: none, -2: the link is not a record's).
@@ -100,6 +103,9 @@ void WatchLinkedGame(WebBackend& backend) {
   for (const RecordedTurn& turn : decoded.Record.Turns) {
     for (const RecordedKey& key : turn.Keys) Watch.AtMs.push_back(key.AtMs);
   }
+  // The panel's high scores are the folder's as the storage holds them now: read, never written, and
+  // no lock is needed for that.
+  backend.RestoreFolder();
   Watch.LastSeconds = backend.MonotonicSeconds();
   backend.SetWatching(true);
   korvel_watched_js(1);
@@ -110,6 +116,9 @@ void WatchLinkedGame(WebBackend& backend) {
     SetCloseHandler(EndProgram);
     try {
       if (!SetScreenMode(GraphicsMode)) return;
+      SetSaveHandler(nullptr);
+      GameState.ScoreFileName = DefaultScoreFileName;
+      LoadScores();
       ClearScreen();
       SetTextColor(15, 0);
       ReplayGame(decoded.Record, BeforeKey);
