@@ -51,11 +51,12 @@ add_custom_command(
 add_custom_target(korvel_protocol DEPENDS ${KORVEL_PROTOCOL_SCRIPT})
 # The page's scripts, the one list of them, in the order they run in korvel.js: each is a module that
 # names the modules it needs (modules.js), and those come before it. The modules, the protocol, sound,
-# the page itself, the game's folder and its lock, the controls under the picture with the mark-shapes
-# switch, the gamepad, and a phone's touch, the question before a digit's new game, on-screen keys, typed
-# text, installing and the zoom.
-set(KORVEL_PAGE_SCRIPTS aloud.js sound.js page.js folder.js lock.js controls.js mark_shapes.js gamepad.js touch.js confirm.js
-    keypad.js typing.js install.js zoom.js maze_link.js)
+# the page itself, the game's folder and its lock, the controls under the picture, the game's record and
+# the Replays control, the mark-shapes switch, the gamepad, and a phone's touch, the question before a
+# digit's new game, on-screen keys, typed text, installing, the zoom and the maze's code with its link;
+# the live region a screen reader reads comes first.
+set(KORVEL_PAGE_SCRIPTS aloud.js sound.js page.js folder.js lock.js controls.js record.js replays.js mark_shapes.js
+    gamepad.js touch.js confirm.js keypad.js typing.js install.js zoom.js maze_link.js)
 set(KORVEL_PAGE_SCRIPT_FILES ${CMAKE_SOURCE_DIR}/web/modules.js ${KORVEL_PROTOCOL_SCRIPT})
 list(TRANSFORM KORVEL_PAGE_SCRIPTS PREPEND ${CMAKE_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_script_paths)
 list(APPEND KORVEL_PAGE_SCRIPT_FILES ${page_script_paths})
@@ -110,6 +111,17 @@ if(BUILD_TESTING)
   target_link_libraries(korvel-same-run PRIVATE korvel_game)
   target_link_options(korvel-same-run PRIVATE ${KORVEL_NODE_LINK_OPTIONS})
   set_target_properties(korvel-same-run PROPERTIES
+    SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/checks
+    CXX_LINKER_LAUNCHER "${KORVEL_WEB_LINK_LAUNCHER}")
+  # Random games played again from their records, run under node beside the desktop build's run.
+  add_executable(korvel-record-replay tests/play/record_replay.cpp tests/play/node_umask.cpp
+                                      src/frontends/headless/state_json.cpp
+                                      src/frontends/headless/virtual_clock_backend.cpp)
+  target_include_directories(korvel-record-replay PRIVATE ${KORVEL_JSON_INCLUDE})
+  target_link_libraries(korvel-record-replay PRIVATE korvel_game)
+  target_link_options(korvel-record-replay PRIVATE ${KORVEL_NODE_LINK_OPTIONS})
+  set_target_properties(korvel-record-replay PROPERTIES
     SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/checks
     CXX_LINKER_LAUNCHER "${KORVEL_WEB_LINK_LAUNCHER}")

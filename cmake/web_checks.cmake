@@ -24,6 +24,16 @@ add_test(NAME web_same_run
           ${KORVEL_WEB_BUILD_DIR}/checks/korvel-same-run.js ${KORVEL_SAME_RUN_KEYS})
 set_tests_properties(web_same_run PROPERTIES SKIP_RETURN_CODE 77 LABELS web TIMEOUT 600)
 
+# Random games played again from their records show what they showed, in the browser's build too.
+set(KORVEL_RECORD_REPLAY_KEYS 60000)
+if(KORVEL_SANITIZE)
+  set(KORVEL_RECORD_REPLAY_KEYS 6000)
+endif()
+add_test(NAME web_record_replay
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/play/record_replay_check.sh $<TARGET_FILE:record_replay>
+          ${KORVEL_WEB_BUILD_DIR}/checks/korvel-record-replay.js ${KORVEL_RECORD_REPLAY_KEYS} 12)
+set_tests_properties(web_record_replay PROPERTIES SKIP_RETURN_CODE 77 LABELS web TIMEOUT 900)
+
 # The page in headless Chromium: one test for each file of checks.
 file(GLOB KORVEL_PAGE_CHECKS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/tests/*.test.mjs)
 foreach(checks ${KORVEL_PAGE_CHECKS})

@@ -112,6 +112,7 @@ Module.korvel.loading = (() => {
       ready('full-screen', shown, 'Not ready: the game is still loading');
       ready('import', files, why);
       ready('download', files, why);
+      ready('replays', shown, 'Not ready: the game is still loading');
     },
     failed: () => failed,
   };

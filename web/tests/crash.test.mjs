@@ -63,6 +63,9 @@ test('the renderer crashed after any key of a run, at rest or while it answers, 
   }
   // The run goes on in the next tab after each crash, from the game the storage holds last.
   const context = await scoreContext(session);
+  // Each tab goes on with the run from a new title page: a game the crash cut short would go on instead
+  // (record.test.mjs checks that), so its record goes before the program starts.
+  await context.addInitScript(() => localStorage.removeItem('korvel-record'));
   let recorded = 0;
   let crashed = null;
   for (let crash = 0; crash <= moments.length; ++crash) {

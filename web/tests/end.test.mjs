@@ -67,13 +67,20 @@ test('the farewell stays on the canvas, and any key plays again', async () => {
   await context.close();
 });
 
-test('a page brought back from the history starts afresh', async () => {
+test('a page brought back from the history starts afresh, the game left in it going on', async () => {
   const {context, page} = await openGame(session);
   await typeKeys(page, [...ThroughTitle.page, '5']);
   await page.goto('data:text/html,elsewhere');
   await page.goBack();
   await page.waitForFunction(() => window.Module && Module.korvel && Module.korvel.page.firstFrameMs !== null);
   await waitForFrame(page);
-  assert.equal(differences(await canvasPicture(page), await headlessPicture('')).count, 0);
+  // The desktop game started again in a folder where that game was left: its title page names it.
+  const directory = await scratchFolder();
+  try {
+    await runHeadless(`${ThroughTitle.script} 5`, {directory});
+    assert.equal(differences(await canvasPicture(page), await headlessPicture('', {directory})).count, 0);
+  } finally {
+    await rm(directory, {recursive: true, force: true});
+  }
   await context.close();
 });

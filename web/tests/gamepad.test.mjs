@@ -61,6 +61,10 @@ const A = 0,
   Down = 13,
   Left = 14;
 
+// With the pad's buttons listed the line under the picture takes two rows: the window is that much
+// taller, so that the canvas still holds the picture at twice its size.
+const PadViewport = {width: 1280, height: 1008};
+
 async function sameAs(page, script, what) {
   await settle(page);
   const {count, first} = differences(await canvasPicture(page), await headlessPicture(script));
@@ -68,7 +72,7 @@ async function sameAs(page, script, what) {
 }
 
 test('each button and direction is the key it stands for, and A and B answer the questions', async () => {
-  const context = await session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC'});
+  const context = await session.browser.newContext({viewport: PadViewport, timezoneId: 'UTC'});
   await withPad(context);
   const {page, errors} = await openGame(session, {context});
   const line = () => page.evaluate(() => document.getElementById('line').innerText.replace(/\s+/g, ' '));
@@ -121,7 +125,7 @@ test('each button and direction is the key it stands for, and A and B answer the
 });
 
 test('a held direction repeats, and a pad that goes and comes back plays on', async () => {
-  const context = await session.browser.newContext({viewport: {width: 1280, height: 988}, timezoneId: 'UTC'});
+  const context = await session.browser.newContext({viewport: PadViewport, timezoneId: 'UTC'});
   await withPad(context);
   const {page, errors} = await openGame(session, {context});
   const walk = [

@@ -48,6 +48,8 @@ test('the page defines every module of its scripts', async () => {
     'mazeLink',
     'page',
     'protocol',
+    'record',
+    'replays',
     'sound',
     'touch',
     'typing',

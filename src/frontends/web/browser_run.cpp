@@ -3,6 +3,8 @@
 
 #include "board/mark_shapes.h"
 #include "frontends/web/web_backend.h"
+#include "frontends/web/web_record.h"
+#include "frontends/web/web_watch.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
 #include "game/shared_maze.h"
@@ -19,6 +21,10 @@ int RunInBrowser() {
   SetBackend(&backend);
   // The switch holds for the marks drawn from then on.
   backend.OnMarkShapes([](bool on) { MarkShapes.On = on; });
+  ResetProgramState();
+  // A link to a kept game is watched first; the folder is not needed for that.
+  WatchLinkedGame(backend);
+  if (backend.Closing()) return 0;
   ResetProgramState();
   try {
     if (!backend.TakeFolder()) {
@@ -39,6 +45,8 @@ int RunInBrowser() {
   }
   for (;;) {
     ResetProgramState();
+    // The game in progress lives in the page's storage, beside the score files.
+    KeepRecordInPage();
     SetNoticePlace(backend.TouchScreen() ? NoticePlace::Touch : NoticePlace::Browser);
     const RunOutcome outcome = RunOnBackend(backend, RunProgram);
     // Only the first game of the visit: the next run draws its own maze.

@@ -246,6 +246,8 @@ void WebBackend::TakeEvents() {
                                    numbers[4] != 0};
       if (IsFullScreenPress(code, modifiers)) {
         korvel_toggle_full_screen_js();
+      } else if (watching_) {
+        watchKeys_.push_back(KeyForBrowserPress(code, key, modifiers));
       } else {
         QueueKey(KeyForBrowserPress(code, key, modifiers));
       }
@@ -254,8 +256,10 @@ void WebBackend::TakeEvents() {
       int y = 0;
       PointerButton button = PointerButton::Left;
       // A button the protocol does not name is no press.
-      if (PageButtonFor(numbers[2], button) &&
-          ScreenPixelAt(rect_, numbers[0] + 0.5, numbers[1] + 0.5, x, y)) {
+      if (watching_ && numbers[2] == static_cast<int>(PointerButton::Left)) {
+        watchKeys_.push_back(" ");
+      } else if (!watching_ && PageButtonFor(numbers[2], button) &&
+                 ScreenPixelAt(rect_, numbers[0] + 0.5, numbers[1] + 0.5, x, y)) {
         QueuePointer({x, y, button, numbers[3] != 0});
       }
     } else if (kind == PageEvent::Closing) {
@@ -268,10 +272,20 @@ void WebBackend::TakeEvents() {
       markShapesChanged_(numbers[0] != 0);
     } else if (kind == PageEvent::PadButton && numbers[0] >= 0 &&
                numbers[0] <= static_cast<int>(PadButton::Back)) {
-      QueueKey(KeyForPadButton(static_cast<PadButton>(numbers[0])));
+      const KeyString pressed = KeyForPadButton(static_cast<PadButton>(numbers[0]));
+      if (watching_) {
+        watchKeys_.push_back(pressed);
+      } else {
+        QueueKey(pressed);
+      }
     } else if (kind == PageEvent::PadDirection && numbers[0] >= -1 && numbers[0] <= 1 && numbers[1] >= -1 &&
                numbers[1] <= 1) {
-      QueueKey(KeyForPadDirection({numbers[0], numbers[1]}));
+      const KeyString pressed = KeyForPadDirection({numbers[0], numbers[1]});
+      if (watching_) {
+        watchKeys_.push_back(pressed);
+      } else {
+        QueueKey(pressed);
+      }
     }
   }
   if (repaint) {
@@ -299,6 +313,21 @@ void WebBackend::SleepUntil(double monotonicSeconds) {
     if (left <= 0 || closing_) return;
     Wait(left, false);
   }
+}
+
+std::vector<KeyString> WebBackend::TakeWatchKeys() {
+  TakeEvents();
+  std::vector<KeyString> keys;
+  for (const KeyString& key : watchKeys_) {
+    if (!key.empty()) keys.push_back(key);  // a press that means nothing to the game
+  }
+  watchKeys_.clear();
+  return keys;
+}
+
+void WebBackend::WaitForWatchKey(double seconds) {
+  if (!watchKeys_.empty()) return;
+  Wait(seconds, true);
 }
 
 double WebBackend::MonotonicSeconds() { return emscripten_get_now() / 1000.0; }

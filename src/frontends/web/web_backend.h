@@ -10,6 +10,7 @@
 #include "frontends/common/display_scaling.h"
 #include "frontends/web/web_sound.h"
 #include "platform/backend.h"
+#include "platform/key_string.h"
 #include "platform/screen.h"
 
 // The folder the program runs in; the page keeps its files in the browser's storage.
@@ -57,6 +58,12 @@ class WebBackend final : public Backend {
   void RestoreFolder();
   // True once the page is being closed or reloaded: the run is over, nothing more is shown.
   bool Closing() const { return closing_; }
+  // While a kept game is watched the page's keys steer the playback and never reach the game: they
+  // are held apart, the presses on the picture as Space.
+  void SetWatching(bool watching) { watching_ = watching; }
+  std::vector<KeyString> TakeWatchKeys();
+  // Waits at most seconds for the watcher's next key (or the page's closing).
+  void WaitForWatchKey(double seconds);
   // Called with the page's mark-shapes switch whenever the page tells it (at the start, and when flipped).
   void OnMarkShapes(void (*changed)(bool on)) { markShapesChanged_ = changed; }
 
@@ -79,6 +86,8 @@ class WebBackend final : public Backend {
   bool framePending_ = true;  // the whole picture must be painted: a new mode, size or lost canvas
   bool closing_ = false;
   bool gameInProgress_ = false;
+  bool watching_ = false;
+  std::vector<KeyString> watchKeys_;
   void (*markShapesChanged_)(bool on) = nullptr;
   bool entryShown_ =
       false;  // what the page was told last of the line entry, so a wait outside one costs no call
