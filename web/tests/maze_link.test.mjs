@@ -91,12 +91,27 @@ test('a link with a code plays its maze after the title page, and the code shows
 
 test('a link pasted into the address of an open page starts the page again on its maze', async () => {
   const {context, page, errors} = await openAt('');
-  await typeKeys(page, [...ThroughTitle.page, '5']);
+  await typeKeys(page, ['Space']);
   await Promise.all([page.waitForEvent('load'), page.evaluate((code) => (location.hash = 'maze=' + code), Code)]);
   await waitForFrame(page);
   await typeKeys(page, ThroughTitle.page);
   assert.equal(await page.locator('#maze-code').textContent(), Code);
   await samePicture(page, ThroughTitle.script, ['--maze', Code]);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A game in progress is never thrown away by a link: it goes on, and the next new game is on the maze.
+test('a link opened during a game waits for the next new game', async () => {
+  const {context, page, errors} = await openAt('');
+  await typeKeys(page, [...ThroughTitle.page, '5']);
+  const playing = await page.locator('#maze-code').textContent();
+  await Promise.all([page.waitForEvent('load'), page.evaluate((code) => (location.hash = 'maze=' + code), Code)]);
+  await waitForFrame(page);
+  await typeKeys(page, ['Space']);
+  assert.equal(await page.locator('#maze-code').textContent(), playing, 'the game in progress goes on');
+  await typeKeys(page, ['9']);
+  assert.equal(await page.locator('#maze-code').textContent(), Code);
   assert.deepEqual(errors, []);
   await context.close();
 });
