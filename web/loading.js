@@ -26,14 +26,16 @@ Module.korvel.loading = (() => {
     line.textContent = said;
   }
 
-  // The tab's icon, put in place after the frame that shows the title page (or the failure) is painted.
+  // What waits until the frame that shows the title page (or the failure) is painted: the tab's icon,
+  // and what a later module asks for (the service worker's registration).
+  const afterTitle = [];
+  let titlePainted = false;
+  function afterPaint(what) {
+    requestAnimationFrame(() => setTimeout(what, 0));
+  }
   function showIcon() {
-    requestAnimationFrame(() =>
-      setTimeout(() => {
-        const icon = document.getElementById('icon');
-        if (icon && icon.dataset.icon) icon.href = icon.dataset.icon;
-      }, 0),
-    );
+    const icon = document.getElementById('icon');
+    if (icon && icon.dataset.icon) icon.href = icon.dataset.icon;
   }
 
   function fail(what, advice = Reload) {
@@ -42,7 +44,7 @@ Module.korvel.loading = (() => {
     said = `The game could not be loaded: ${what}. ${advice}`;
     render();
     releaseFolder();
-    showIcon();
+    afterPaint(showIcon);
   }
   function progress(bytes) {
     if (failed) return;
@@ -59,18 +61,18 @@ Module.korvel.loading = (() => {
   let releaseFolder = () => {};
   const folderGranted =
     navigator.locks && location.protocol !== 'file:'
-    ? new Promise((granted) => {
-        navigator.locks
-          .request('korvel-folder', () => {
-            granted();
-            return new Promise((release) => {
-              releaseFolder = release; // held for as long as the page lives, or until it fails
-              if (failed) release();
-            });
-          })
-          .catch(() => {});
-      })
-    : null;
+      ? new Promise((granted) => {
+          navigator.locks
+            .request('korvel-folder', () => {
+              granted();
+              return new Promise((release) => {
+                releaseFolder = release; // held for as long as the page lives, or until it fails
+                if (failed) release();
+              });
+            })
+            .catch(() => {});
+        })
+      : null;
 
   // The wasm, compiled as it arrives and counted on a copy of its stream (the response itself goes to
   // the compiler, which can then keep the compiled code with the cached file for the next visit).
@@ -147,7 +149,11 @@ Module.korvel.loading = (() => {
       if (Module.korvel.page && Module.korvel.page.firstFrameMs !== null && !shown) {
         shown = true;
         render();
-        showIcon();
+        afterPaint(() => {
+          titlePainted = true;
+          showIcon();
+          afterTitle.splice(0).forEach((what) => what());
+        });
       }
       const held = Module.korvel.lock && Module.korvel.lock.held;
       const files = shown && held;
@@ -159,6 +165,11 @@ Module.korvel.loading = (() => {
       ready('download', files, why);
     },
     failed: () => failed,
+    // Runs what once the title page is painted (at once if it has been).
+    afterTitlePainted(what) {
+      if (titlePainted) what();
+      else afterTitle.push(what);
+    },
     // Resolves when this tab holds the game's folder; null where the browser has no locks to share.
     folderGranted,
   };
