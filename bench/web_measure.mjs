@@ -125,8 +125,9 @@ async function keyToFrame(browser, url, game) {
 // A phone's visit: 4 x CPU slowdown and a 150 ms, 1.6 Mbit/s link (throttled) or neither. Milliseconds
 // from navigation to the painted title page (for a blank page, its painted canvas), and the bytes the
 // server sent meanwhile and for the next 3 s (the worker filling its cache). repeat: a second visit in
-// the same context once the worker keeps the page.
-async function phoneVisit(browser, server, url, {game, throttled, repeat = false}) {
+// the same context once the worker keeps the page, 'visit' coming from another page (about:blank), so
+// that the page left behind is gone, or 'reload' reloading the page itself.
+async function phoneVisit(browser, server, url, {game, throttled, repeat = null}) {
   const context = await browser.newContext({viewport: {width: 390, height: 844}});
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
@@ -168,10 +169,11 @@ async function phoneVisit(browser, server, url, {game, throttled, repeat = false
       .catch(() => {});
     await page.reload(); // a worker that has just taken over: the visit after this one is from it
     await page.waitForFunction(() => window.firstPaintedMs !== null);
+    if (repeat === 'visit') await page.goto('about:blank');
   }
   await throttle();
   const before = server.sent();
-  if (repeat) await page.reload();
+  if (repeat === 'reload') await page.reload();
   else await page.goto(url);
   await page.waitForFunction(() => window.firstPaintedMs !== null, null, {timeout: 60000});
   const ms = await page.evaluate(() => window.firstPaintedMs);
@@ -187,7 +189,7 @@ async function phoneVisits(browser, game, blank, options) {
   const visits = {game: [], blank: []};
   for (let run = 0; run < visitRuns; ++run) {
     visits.game.push(await phoneVisit(browser, game.server, game.url, {...options, game: true}));
-    visits.blank.push(await phoneVisit(browser, blank.server, blank.url, {...options, game: false, repeat: false}));
+    visits.blank.push(await phoneVisit(browser, blank.server, blank.url, {...options, game: false, repeat: null}));
   }
   const summary = (list) => ({ms: median(list.map((visit) => visit.ms)), bytes: list[0].bytes});
   return {game: summary(visits.game), blank: summary(visits.blank)};
@@ -299,13 +301,20 @@ window.paintedMs = performance.now();
         ...visits,
       });
     }
-    const repeat = await phoneVisits(
-      browser,
-      game,
-      {server: blankServer, url: `${blankServer.url}blank.html`},
-      {throttled: true, repeat: true},
-    );
-    rows.push({what: 'repeat visit, throttled', blankName: 'plain blank page', goal: Goals.repeat, ...repeat});
+    for (const repeat of ['visit', 'reload']) {
+      const visits = await phoneVisits(
+        browser,
+        game,
+        {server: blankServer, url: `${blankServer.url}blank.html`},
+        {throttled: true, repeat},
+      );
+      rows.push({
+        what: repeat === 'visit' ? 'repeat visit, throttled' : 'reload, throttled',
+        blankName: 'plain blank page',
+        goal: repeat === 'visit' ? Goals.repeat : null, // a reload also waits for the page it replaces
+        ...visits,
+      });
+    }
     console.log(
       `a phone's visit (390 x 844; throttled: 4 x CPU, 150 ms, 1.6 Mbit/s), median of ${visitRuns}, the page ` +
         `and its blank page taking turns; same-bytes blank page: ${served} bytes`,
@@ -315,16 +324,17 @@ window.paintedMs = performance.now();
     );
     console.log('|---|---|---|---|---|---|');
     let met = 0;
+    const goals = rows.filter((row) => row.goal !== null).length;
     for (const row of rows) {
       const ratio = row.game.ms / row.blank.ms;
-      if (ratio <= row.goal) ++met;
+      if (row.goal !== null && ratio <= row.goal) ++met;
       console.log(
         `| ${row.what} | ${fixed(row.game.ms, 0)} ms | ${row.game.bytes.during} / ${row.game.bytes.after} | ` +
           `${fixed(row.blank.ms, 0)} ms (${row.blankName}) | ${fixed(ratio, 2)} x | ` +
-          `≤ ${row.goal} x: ${ratio <= row.goal ? 'met' : 'not met'} |`,
+          `${row.goal === null ? '(none)' : `≤ ${row.goal} x: ${ratio <= row.goal ? 'met' : 'not met'}`} |`,
       );
     }
-    console.log(`goals met: ${met} of ${rows.length}`);
+    console.log(`goals met: ${met} of ${goals}`);
   } finally {
     await blankServer.close();
     await rm(sameBytes, {recursive: true, force: true});
