@@ -13,6 +13,7 @@ Module.korvel.loading = (() => {
   let said = 'Loading the game';
   let failed = false;
   let shown = false;
+  let letFolderGo = false; // the program cannot be running: another tab may have the folder
   let bodyReady = document.readyState !== 'loading';
 
   // The panel says what it has to say, once the body holds it.
@@ -38,12 +39,14 @@ Module.korvel.loading = (() => {
     if (icon && icon.dataset.icon) icon.href = icon.dataset.icon;
   }
 
-  function fail(what, advice = Reload) {
+  // started: the program may be running (an error while it starts), and keeps the folder it may use.
+  function fail(what, advice = Reload, started = false) {
     if (failed || shown) return;
     failed = true;
     said = `The game could not be loaded: ${what}. ${advice}`;
     render();
-    releaseFolder();
+    letFolderGo = !started;
+    if (letFolderGo) releaseFolder();
     afterPaint(showIcon);
   }
   function progress(bytes) {
@@ -66,8 +69,8 @@ Module.korvel.loading = (() => {
             .request('korvel-folder', () => {
               granted();
               return new Promise((release) => {
-                releaseFolder = release; // held for as long as the page lives, or until it fails
-                if (failed) release();
+                releaseFolder = release; // held for as long as the page lives, or until it fails to load
+                if (letFolderGo) release();
               });
             })
             .catch(() => {});
@@ -130,7 +133,7 @@ Module.korvel.loading = (() => {
       if (event.target && event.target.tagName === 'SCRIPT') {
         fail('the network failed');
       } else if (!shown) {
-        fail(`it stopped while starting (${event.message})`);
+        fail(`it stopped while starting (${event.message})`, Reload, true);
       }
     },
     true,
