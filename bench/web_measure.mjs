@@ -1,7 +1,9 @@
 // The page's figures in headless Chromium, each beside a blank page measured the same way: the time
 // from navigation to the first frame, key to frame, main-thread CPU while the game waits at a prompt,
 // and the page's bytes gzipped. Not a test: it prints figures to compare between builds.
-//   node bench/web_measure.mjs [PAGE-DIR] [SECONDS]    (defaults: build-web/web, 10)
+//   node bench/web_measure.mjs [PAGE-DIR] [SECONDS] [--visits] [--runs=N]
+// (defaults: build-web/web, 10 s at a prompt; --visits measures a phone's visits alone, each N times,
+// 5 unless told, the page and its blank page taking turns so that both meet the same load.)
 import {createRequire} from 'node:module';
 import {randomBytes} from 'node:crypto';
 import {mkdtemp, readdir, readFile, rm, writeFile} from 'node:fs/promises';
@@ -12,8 +14,15 @@ import {brotliCompressSync, gzipSync} from 'node:zlib';
 import {serve} from '../web/serve.mjs';
 
 const {chromium} = createRequire(new URL('../web/package.json', import.meta.url))('playwright-core');
-const pageDir = resolve(process.argv[2] || 'build-web/web');
-const seconds = Number(process.argv[3] || 10);
+const options = process.argv.slice(2).filter((argument) => argument.startsWith('--'));
+const positional = process.argv.slice(2).filter((argument) => !argument.startsWith('--'));
+const pageDir = resolve(positional[0] || 'build-web/web');
+const seconds = Number(positional[1] || 10);
+const visitsOnly = options.includes('--visits');
+const runsOption = options.find((option) => option.startsWith('--runs='));
+const visitRuns = runsOption ? Number(runsOption.slice('--runs='.length)) : 5;
+// The goals for a phone's visits: the page's title page within these times the blank page's.
+const Goals = {throttled: 1.5, unthrottled: 2, repeat: 1.5};
 const Blank = '<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title></head><body></body></html>';
 // The blank page's counterpart of a key's frame: a canvas that paints a patch at each key, at once.
 const Painter = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>painter</title></head><body>
@@ -116,8 +125,9 @@ async function keyToFrame(browser, url, game) {
 // A phone's visit: 4 x CPU slowdown and a 150 ms, 1.6 Mbit/s link (throttled) or neither. Milliseconds
 // from navigation to the painted title page (for a blank page, its painted canvas), and the bytes the
 // server sent meanwhile and for the next 3 s (the worker filling its cache). repeat: a second visit in
-// the same context once the worker keeps the page.
-async function phoneVisit(browser, server, url, {game, throttled, repeat = false}) {
+// the same context once the worker keeps the page, 'visit' coming from another page (about:blank), so
+// that the page left behind is gone, or 'reload' reloading the page itself.
+async function phoneVisit(browser, server, url, {game, throttled, repeat = null}) {
   const context = await browser.newContext({viewport: {width: 390, height: 844}});
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
@@ -159,10 +169,11 @@ async function phoneVisit(browser, server, url, {game, throttled, repeat = false
       .catch(() => {});
     await page.reload(); // a worker that has just taken over: the visit after this one is from it
     await page.waitForFunction(() => window.firstPaintedMs !== null);
+    if (repeat === 'visit') await page.goto('about:blank');
   }
   await throttle();
   const before = server.sent();
-  if (repeat) await page.reload();
+  if (repeat === 'reload') await page.reload();
   else await page.goto(url);
   await page.waitForFunction(() => window.firstPaintedMs !== null, null, {timeout: 60000});
   const ms = await page.evaluate(() => window.firstPaintedMs);
@@ -173,11 +184,15 @@ async function phoneVisit(browser, server, url, {game, throttled, repeat = false
   return {ms, bytes};
 }
 
-// The medians of runs of phoneVisit.
-async function phoneVisits(browser, server, url, options, runs = 3) {
-  const visits = [];
-  for (let run = 0; run < runs; ++run) visits.push(await phoneVisit(browser, server, url, options));
-  return {ms: median(visits.map((visit) => visit.ms)), bytes: visits[0].bytes};
+// The medians of runs of phoneVisit for the game and for its blank page, taking turns.
+async function phoneVisits(browser, game, blank, options) {
+  const visits = {game: [], blank: []};
+  for (let run = 0; run < visitRuns; ++run) {
+    visits.game.push(await phoneVisit(browser, game.server, game.url, {...options, game: true}));
+    visits.blank.push(await phoneVisit(browser, blank.server, blank.url, {...options, game: false, repeat: null}));
+  }
+  const summary = (list) => ({ms: median(list.map((visit) => visit.ms)), bytes: list[0].bytes});
+  return {game: summary(visits.game), blank: summary(visits.blank)};
 }
 
 // Main-thread busy time over the given seconds while the page waits, as a share of the time.
@@ -226,17 +241,25 @@ try {
   console.log(
     `page bytes gzipped: ${total} at level 9, ${totalFast} at the default level 6 (blank page: ${gzipSync(Blank, {level: 9}).length})`,
   );
-  console.log(
-    `first frame: ${fixed(await firstFrame(browser, server.url, true))} ms from navigation ` +
-      `(blank page: ${fixed(await firstFrame(browser, blank, false))} ms), median of 6`,
-  );
-  const keys = await keyToFrame(browser, server.url, true);
-  const painter = await keyToFrame(browser, `data:text/html,${encodeURIComponent(Painter)}`, false);
-  console.log(
-    `key to frame: ${fixed(keys.drawn)} ms to the canvas, ${fixed(keys.painted)} ms to the animation frame ` +
-      `that paints it (median of ${keys.count}; slowest ${fixed(keys.worst)} ms); a blank page painting a ` +
-      `canvas at each key: ${fixed(painter.drawn)} ms and ${fixed(painter.painted)} ms (slowest ${fixed(painter.worst)} ms)`,
-  );
+  if (!visitsOnly) {
+    console.log(
+      `first frame: ${fixed(await firstFrame(browser, server.url, true))} ms from navigation ` +
+        `(blank page: ${fixed(await firstFrame(browser, blank, false))} ms), median of 6`,
+    );
+    const keys = await keyToFrame(browser, server.url, true);
+    const painter = await keyToFrame(browser, `data:text/html,${encodeURIComponent(Painter)}`, false);
+    console.log(
+      `key to frame: ${fixed(keys.drawn)} ms to the canvas, ${fixed(keys.painted)} ms to the animation frame ` +
+        `that paints it (median of ${keys.count}; slowest ${fixed(keys.worst)} ms); a blank page painting a ` +
+        `canvas at each key: ${fixed(painter.drawn)} ms and ${fixed(painter.painted)} ms (slowest ${fixed(painter.worst)} ms)`,
+    );
+  }
+  // The server compresses each file once, at its first request: not a cost of any visit measured.
+  for (const name of names) {
+    await fetch(new URL(name, server.url), {headers: {'Accept-Encoding': 'br'}}).then((response) =>
+      response.arrayBuffer(),
+    );
+  }
   // A phone's visits beside blank pages: one that fetches one incompressible file as large as the
   // first visit's compressed files, then paints a canvas; and a plain one.
   const sameBytes = await mkdtemp(join(tmpdir(), 'korvel-same-bytes-'));
@@ -267,37 +290,62 @@ window.paintedMs = performance.now();
   );
   const blankServer = await serve(sameBytes);
   try {
+    const game = {server, url: server.url};
     const rows = [];
     for (const throttled of [true, false]) {
-      const visit = await phoneVisits(browser, server, server.url, {game: true, throttled});
-      const blankVisit = await phoneVisits(browser, blankServer, blankServer.url, {game: false, throttled});
-      rows.push([`first visit${throttled ? ', throttled' : ''}`, visit, blankVisit, 'same-bytes blank page']);
+      const visits = await phoneVisits(browser, game, {server: blankServer, url: blankServer.url}, {throttled});
+      rows.push({
+        what: `first visit${throttled ? ', throttled' : ''}`,
+        blankName: 'same-bytes blank page',
+        goal: throttled ? Goals.throttled : Goals.unthrottled,
+        ...visits,
+      });
     }
-    const again = await phoneVisits(browser, server, server.url, {game: true, throttled: true, repeat: true});
-    const plain = await phoneVisits(browser, blankServer, `${blankServer.url}blank.html`, {
-      game: false,
-      throttled: true,
-    });
-    rows.push(['repeat visit, throttled', again, plain, 'plain blank page']);
+    for (const repeat of ['visit', 'reload']) {
+      const visits = await phoneVisits(
+        browser,
+        game,
+        {server: blankServer, url: `${blankServer.url}blank.html`},
+        {throttled: true, repeat},
+      );
+      rows.push({
+        what: repeat === 'visit' ? 'repeat visit, throttled' : 'reload, throttled',
+        blankName: 'plain blank page',
+        goal: repeat === 'visit' ? Goals.repeat : null, // a reload also waits for the page it replaces
+        ...visits,
+      });
+    }
     console.log(
-      `a phone's visit (390 x 844; throttled: 4 x CPU, 150 ms, 1.6 Mbit/s), median of 3; ` +
-        `same-bytes blank page: ${served} bytes`,
+      `a phone's visit (390 x 844; throttled: 4 x CPU, 150 ms, 1.6 Mbit/s), median of ${visitRuns}, the page ` +
+        `and its blank page taking turns; same-bytes blank page: ${served} bytes`,
     );
-    console.log("| visit | the page's title page | bytes sent (before it / with the worker's) | blank page | ratio |");
-    console.log('|---|---|---|---|---|');
-    for (const [what, visit, blankVisit, blankName] of rows) {
+    console.log(
+      "| visit | the page's title page | bytes sent (before it / with the worker's) | blank page | ratio | goal |",
+    );
+    console.log('|---|---|---|---|---|---|');
+    let met = 0;
+    const goals = rows.filter((row) => row.goal !== null).length;
+    for (const row of rows) {
+      const ratio = row.game.ms / row.blank.ms;
+      if (row.goal !== null && ratio <= row.goal) ++met;
       console.log(
-        `| ${what} | ${fixed(visit.ms, 0)} ms | ${visit.bytes.during} / ${visit.bytes.after} | ` +
-          `${fixed(blankVisit.ms, 0)} ms (${blankName}) | ${fixed(visit.ms / blankVisit.ms, 2)} x |`,
+        `| ${row.what} | ${fixed(row.game.ms, 0)} ms | ${row.game.bytes.during} / ${row.game.bytes.after} | ` +
+          `${fixed(row.blank.ms, 0)} ms (${row.blankName}) | ${fixed(ratio, 2)} x | ` +
+          `${row.goal === null ? '(none)' : `≤ ${row.goal} x: ${ratio <= row.goal ? 'met' : 'not met'}`} |`,
       );
     }
+    console.log(`goals met: ${met} of ${goals}`);
   } finally {
     await blankServer.close();
     await rm(sameBytes, {recursive: true, force: true});
   }
-  const game = await idleCpu(browser, server.url);
-  const quiet = await idleCpu(browser, blank);
-  console.log(`main-thread CPU at a prompt over ${seconds} s: ${fixed(game, 3)} % (blank page: ${fixed(quiet, 3)} %)`);
+  if (!visitsOnly) {
+    const busy = await idleCpu(browser, server.url);
+    const quiet = await idleCpu(browser, blank);
+    console.log(
+      `main-thread CPU at a prompt over ${seconds} s: ${fixed(busy, 3)} % (blank page: ${fixed(quiet, 3)} %)`,
+    );
+  }
 } finally {
   await browser.close();
   await server.close();

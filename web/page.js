@@ -93,7 +93,8 @@ Module.korvel.define('page', ['loading', 'protocol', 'sound'], (loading, protoco
 
   // The canvas's box in device pixels. The observer's own count of them is exact where the box sits
   // between two device pixels; an emulated density it does not know of is taken from the ratio.
-  function measure(entry) {
+  // announce: tell the program, which draws the whole picture anew at the new size.
+  function measure(entry, announce = true) {
     const box = entry ? entry.contentRect : canvas.getBoundingClientRect();
     let width = Math.round(box.width * devicePixelRatio);
     let height = Math.round(box.height * devicePixelRatio);
@@ -105,9 +106,11 @@ Module.korvel.define('page', ['loading', 'protocol', 'sound'], (loading, protoco
     if (width === page.width && height === page.height) return;
     page.width = width;
     page.height = height;
-    page.push({kind: PageEvent.Repaint});
+    if (announce) page.push({kind: PageEvent.Repaint});
   }
-  measure(null);
+  // The program has drawn nothing yet: its first picture takes this size, and a repaint on top of it
+  // would draw the same picture twice before the first is painted.
+  measure(null, false);
   const observer = new ResizeObserver((entries) => measure(entries[entries.length - 1]));
   observer.observe(canvas);
   // Zooming changes the density without changing the box.

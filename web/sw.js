@@ -22,13 +22,17 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
+// The build's cache, opened once for all the requests the worker answers while it runs.
+let opened = null;
+const buildCache = () => opened || (opened = caches.open(CacheName));
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== location.origin) return;
   // Opening the page's folder is opening index.html.
   const wanted = url.origin + url.pathname === self.registration.scope ? 'index.html' : request;
-  event.respondWith(caches.open(CacheName)
+  event.respondWith(buildCache()
       .then((cache) => cache.match(wanted, {ignoreSearch: true}))
       .then((kept) => kept || fetch(request)));
 });

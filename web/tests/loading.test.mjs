@@ -122,6 +122,30 @@ test('a second tab waiting for the first offers no Import or Download until it p
   await context.close();
 });
 
+test('a tab that could not load the game leaves the folder to one that can', async () => {
+  const context = await session.browser.newContext();
+  const failed = await context.newPage();
+  // The wasm fails once the tab holds the folder (asked for with the page's first bytes).
+  await failed.route('**/korvel.wasm', async (route) => {
+    await failed.waitForFunction(() => navigator.locks.query().then((locks) => locks.held.length > 0));
+    await route.abort('internetdisconnected');
+  });
+  await failed.goto(session.url);
+  await failed.waitForFunction(() =>
+    document.getElementById('loading-line').textContent.startsWith('The game could not be loaded'),
+  );
+  // The failed tab stays open; the next one plays at once instead of waiting for it.
+  const second = await context.newPage();
+  await second.goto(session.url);
+  await waitForFrame(second);
+  assert.equal(await second.evaluate(() => Module.korvel.lock.held), true);
+  assert.deepEqual(
+    await controlStates(second),
+    [0, 1, 2].map(() => ({disabled: false, title: ''})),
+  );
+  await context.close();
+});
+
 test("a first visit fetches each file of the page once, compressed, the worker's copies included", async () => {
   let compressed = 0;
   for (const entry of await readdir(PageDir, {recursive: true, withFileTypes: true})) {

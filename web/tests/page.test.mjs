@@ -21,6 +21,8 @@ test("the page loads its four files and nothing else, with the game's name and i
     if (!request.serviceWorker()) requested.push(new URL(request.url()).pathname);
   });
   const {page, errors} = await openGame(session, {context});
+  // The icon comes once the title page is painted.
+  await page.waitForFunction(() => document.querySelector('link[rel="icon"]').href.startsWith('data:image/svg+xml,'));
   assert.deepEqual(requested.filter((path) => !path.startsWith('data:') && path !== '/sw.js').sort(), [
     '/',
     '/korvel.js',
