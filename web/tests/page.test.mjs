@@ -70,6 +70,7 @@ test('the game fills the window, letterboxed on black, over one quiet line', asy
   assert.equal(layout.line[2], 700);
   assert.equal(layout.background, 'rgb(0, 0, 0)');
   assert.deepEqual(layout.corner, [0, 0, 0, 255], 'the bar beside the picture is black');
-  for (const word of ['keys', 'Full screen', 'Import', 'Download']) assert.ok(layout.text.includes(word), word);
+  for (const word of ['Keys as on the PC', 'Full screen', 'Import', 'Download'])
+    assert.ok(layout.text.includes(word), word);
   await context.close();
 });
