@@ -12,6 +12,11 @@ add_executable(random_play tests/play/random_play.cpp)
 target_link_libraries(random_play PRIVATE korvel_test_support)
 add_test(NAME random_play_short COMMAND random_play --keys 30000 --seed 7)
 set_tests_properties(random_play_short PROPERTIES LABELS play TIMEOUT 600)
+# Every random game's record, played again, shows and sounds as the game did.
+add_executable(record_replay tests/play/record_replay.cpp)
+target_link_libraries(record_replay PRIVATE korvel_test_support)
+add_test(NAME record_replay_random_games COMMAND record_replay --keys 100000 --seed 11)
+set_tests_properties(record_replay_random_games PROPERTIES LABELS play TIMEOUT 900)
 
 # A probe program that the desktop checks drive under the virtual display.
 add_executable(korvel-desktop-probe tests/frontends/sdl/probe/desktop_probe.cpp)

@@ -11,8 +11,8 @@
 enum class GameOutcome : std::uint8_t { Unfinished = 0, Won = 1, Lost = 2, Quit = 3 };
 
 struct RecordedKey {
-  KeyString Key;         // as the key queue has it: one character, or character 0 and a scan code
-  std::uint32_t AtMs;    // milliseconds since the game began (its maze was drawn)
+  KeyString Key;       // as the key queue has it: one character, or character 0 and a scan code
+  std::uint32_t AtMs;  // milliseconds since the game began (its maze was drawn)
 };
 
 // The keys from one turn's wait to the next: the turn's key and what help, the score screen, the
@@ -24,12 +24,12 @@ struct RecordedTurn {
 };
 
 struct GameRecord {
-  std::string Version;     // the program that played it
-  RandomPosition Start;    // the generator just before the maze was drawn
+  std::string Version;   // the program that played it
+  RandomPosition Start;  // the generator just before the maze was drawn
   std::int16_t Difficulty = 0;
   std::int16_t RevealMode = 0;
   std::int16_t SoundOn = 1;
-  std::string Date;        // MM-DD-YYYY, the day the game began
+  std::string Date;  // MM-DD-YYYY, the day the game began
   std::vector<RecordedTurn> Turns;
   GameOutcome Outcome = GameOutcome::Unfinished;
   std::int16_t Score = 0;  // at the end; 0 while unfinished

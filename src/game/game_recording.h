@@ -18,8 +18,6 @@ struct RecordSink {
   void (*Rewrite)(const RecordBytes& whole);
   // The game ended (won, lost, F3): whole is its complete record; no unfinished record remains.
   void (*Finish)(const GameRecord& record, const RecordBytes& whole);
-  // The game was left for a new one (a digit, or the scores all gone): no unfinished record remains.
-  void (*Drop)();
   // The unfinished record an earlier run left, if any.
   std::optional<RecordBytes> (*Load)();
   // Keeps bytes that cannot be brought back aside, under a name that says so, and removes the record.
@@ -37,14 +35,18 @@ struct RecordingData {
   RecordedTurn Pending;        // keys taken since the last turn's wait
   double StartSeconds = 0.0;   // monotonic time at which the game began
   std::uint32_t LastAtMs = 0;  // time of the last key written
-  // A game being brought back: its recorded turns, checked one by one as they are played again.
+  // A game being brought back: its recorded turns, checked one by one as they are played again. The
+  // sink hears nothing of them; it gets the whole record once the game stands again.
   bool BringingBack = false;
   std::vector<RecordedTurn> Expected;
   std::size_t TurnsPlayed = 0;
 };
 extern RecordingData Recording;
 
-// StartGame, just before the maze is drawn: a new record begins (the one before is dropped).
+// Thrown while a game is brought back when its playback leaves the record's path.
+struct PlaybackDisagrees {};
+
+// StartGame, just before the maze is drawn: a new record begins, in place of the one before.
 void BeginRecording();
 // The key hook: every key a read hands out while a game is recorded.
 void RecordTakenKey(const KeyString& key);

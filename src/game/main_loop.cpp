@@ -1,10 +1,13 @@
 // Start-up and the run of games one after another.
 #include "game/main_loop.h"
 
+#include <optional>
 #include <string>
 
 #include "game/after_game.h"
+#include "game/bring_back.h"
 #include "game/command_keys.h"
+#include "game/game_recording.h"
 #include "game/panel.h"
 #include "game/pointer_keys.h"
 #include "game/turn_outcome.h"
@@ -12,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/end.h"
 #include "platform/folder_lock.h"
+#include "platform/key_feed.h"
 #include "platform/keyboard.h"
 #include "platform/printing.h"
 #include "platform/random.h"
@@ -89,7 +93,15 @@ void RunProgram() {
   if (lock == FolderLock::Unavailable && CanWriteInFolder()) ShowFolderNotLocked();
   // No other game holds the folder: a temporary file of a save there is one that a kill cut short.
   if (lock == FolderLock::Held) RemoveUnfinishedSaves();
-  ShowTitleScreen();
+  SetKeyTakenHandler(RecordTakenKey);
+  const std::optional<GameRecord> unfinished = UnfinishedGame();
+  if (unfinished) {
+    ShowTitleWithNotice(UnfinishedGameNotice(*unfinished), true);
+  } else if (CouldNotGoOn()) {
+    ShowTitleWithNotice(GameCouldNotGoOnLine, false);
+  } else {
+    ShowTitleScreen();
+  }
   GameState.Difficulty = 0;
   GameState.SoundOn = StartupSettings.SoundOn;
   GameState.Quitting = 0;
@@ -102,8 +114,17 @@ void RunProgram() {
   SeedRandom(SecondsSinceMidnight());
   ClearScreen();
   SetTextColor(15, 0);
+  bool goesOn = unfinished && BringBackGame(*unfinished);
+  if (unfinished && !goesOn) {
+    // The playback left the record's path: the player learns so, and a new game starts at that key.
+    ShowTitleWithNotice(GameCouldNotGoOnLine, true);
+    SeedRandom(SecondsSinceMidnight());
+    ClearScreen();
+    SetTextColor(15, 0);
+  }
   for (;;) {
-    StartGame();
+    if (!goesOn) StartGame();
+    goesOn = false;
     PlayTurns();
     AfterGame();
   }
@@ -114,23 +135,4 @@ void ShowGraphicsError() {
   for (const char* line : GraphicsErrorLines) PrintText(line, true);
   // The game could not be played: whoever started it learns so from the exit status too.
   EndProgramFailed();
-}
-
-void PlayTurns() {
-  for (;;) {
-    ShowStatus();
-    TellGameInProgress(true, GameState.CursorRow, GameState.CursorColumn);
-    const KeyString key = WaitKey(PointerKeysAtTurn);
-    TellGameInProgress(false);
-    switch (HandleKey(key)) {
-      case NextTurn:
-        break;
-      case NewGame:
-        StartGame();
-        break;
-      case GameOver:
-      case QuitConfirmed:
-        return;
-    }
-  }
 }

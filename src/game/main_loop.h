@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/play_turns.h"
+
 // What the entry point may choose before the run; nothing else changes it.
 struct StartupSettingsData {
   std::int16_t SoundOn = 1;  // the sound switch at start-up (the desktop's --mute gives 0)
@@ -12,7 +14,5 @@ extern StartupSettingsData StartupSettings;
 [[noreturn]] void RunProgram();
 // The three-line message for a display without the graphics mode, then the end with status 1.
 [[noreturn]] void ShowGraphicsError();
-// The turns of one game (a digit key's new game included); returns when the game has ended.
-void PlayTurns();
 // A closed window or a signal once the scores are loaded: saves them and ends.
 void SaveAndEnd();

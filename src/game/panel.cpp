@@ -7,6 +7,7 @@
 
 #include "board/cell_drawing.h"
 #include "game/events.h"
+#include "game/game_recording.h"
 #include "maze/generation.h"
 #include "platform/draw.h"
 #include "platform/printing.h"
@@ -36,6 +37,8 @@ void StartGame() {
   GameState.LastGameWon = 0;
   GameState.ScoresShown = 0;
   GameState.GameEnded = false;
+  // The record starts from the generator as it stands before the maze is drawn.
+  BeginRecording();
   GameState.CurrentLayer = GenerateMaze();
   DrawBoardFrame(BackgroundColor);
   DrawLayer(GameState.CurrentLayer);

@@ -22,10 +22,10 @@ RecordBytes EncodeRecordEnd(const RecordedTurn& turn, std::uint32_t previousAtMs
 RecordBytes EncodeRecord(const GameRecord& record);
 
 enum class RecordReading {
-  Whole,       // every byte belonged to a sound part
-  TornEnd,     // the last entry was cut short and is dropped
-  Empty,       // no bytes at all
-  Damaged,     // the header is not sound, or a sound-looking entry inside fails its check
+  Whole,    // every byte belonged to a sound part
+  TornEnd,  // the last entry was cut short and is dropped
+  Empty,    // no bytes at all
+  Damaged,  // the header is not sound, or a sound-looking entry inside fails its check
 };
 struct DecodedRecord {
   RecordReading Reading = RecordReading::Empty;

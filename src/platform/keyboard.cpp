@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/backend.h"
+#include "platform/key_feed.h"
 #include "platform/pointer.h"
 
 namespace {
@@ -37,6 +38,7 @@ KeyString TakeKey() {
   KeyString key = std::move(KeyQueue.front().Key);
   KeyQueue.pop_front();
   EmptyReads = 0;
+  TellKeyTaken(key);
   return key;
 }
 
@@ -58,6 +60,7 @@ void ClearKeyQueue() {
 int WaitingKeys() { return static_cast<int>(KeyQueue.size()); }
 
 KeyString ReadKey() {
+  if (KeyFeedRunning()) return TakeFedKey();
   ReadPresses(nullptr);
   if (!KeyQueue.empty()) return TakeKey();
   // One empty read is a glance (the game discarding typed-ahead keys); a second in a row means the
@@ -79,6 +82,11 @@ KeyString ReadKey() {
 KeyString WaitKey() { return WaitKey(nullptr); }
 
 KeyString WaitKey(PointerMeaning meaning) {
+  // A fed key is a key the game took before, pointer presses already read as their keys.
+  while (KeyFeedRunning()) {
+    KeyString key = TakeFedKey();
+    if (!key.empty()) return key;
+  }
   ReadPresses(meaning);
   if (KeyQueue.empty()) {
     Backend& backend = CurrentBackend();

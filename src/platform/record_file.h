@@ -7,7 +7,9 @@
 
 inline constexpr const char* RecordFileName = "KORVEL.REC";
 // A record that could not be brought back is kept under this name.
-inline constexpr const char* DamagedRecordFileName = "KORVEL.REC.damaged";
+inline constexpr const char* DamagedRecordFileName = "KORVEL.REC.DAMAGED";
+// The record being rewritten whole, renamed over the record file once it is on the disk.
+inline constexpr const char* FreshRecordFileName = "KORVEL.REC.NEW";
 
 using RecordFileBytes = std::vector<std::uint8_t>;
 

@@ -18,6 +18,7 @@
 
 #include "platform/backend.h"
 #include "platform/folder_lock.h"
+#include "platform/record_file.h"
 
 namespace {
 
@@ -111,6 +112,13 @@ void RemoveUnheldTemporaries(const std::string& directory, const Test& accepts) 
   ::closedir(folder);
 }
 
+// The game in progress and the records kept aside are no score files either.
+bool IsRecordFile(const std::string& base) {
+  std::string upper = base;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper == RecordFileName || upper == DamagedRecordFileName || upper == FreshRecordFileName;
+}
+
 bool EndsWithNoCase(const std::string& text, std::string_view end) {
   return text.size() >= end.size() &&
          std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
@@ -158,10 +166,12 @@ bool OpenForReading(TextFile& file, std::string_view name) {
   return true;
 }
 
-bool OpenForWriting(TextFile& file, std::string_view name) {
-  Forget(file);
+namespace {
+
+// The checks of a write before anything is created; target is the file the write would replace.
+bool MayWrite(std::string_view name, std::string& target) {
   if (!ValidName(name)) return Fail("not a file name");
-  std::string target = SystemFileName(name);
+  target = SystemFileName(name);
   if (!FollowLinks(target)) return false;
   if (IsReservedFile(name)) return Fail("it is the game's own lock or temporary file");
   struct stat status {};
@@ -171,10 +181,28 @@ bool OpenForWriting(TextFile& file, std::string_view name) {
     if (!S_ISREG(status.st_mode)) return Fail("not a plain file");
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, WriteCheckFlags) != 0) return FailWithErrno();
   }
+  if (BaseOf(target).empty()) return Fail("not a file name");
+  return true;
+}
+
+}  // namespace
+
+bool CouldWriteFile(std::string_view name) {
+  std::string target;
+  if (!MayWrite(name, target)) return false;
+  const std::string directory = FolderOf(target);
+  if (::faccessat(AT_FDCWD, directory.empty() ? "." : directory.c_str(), W_OK | X_OK, WriteCheckFlags) != 0)
+    return FailWithErrno();
+  return true;
+}
+
+bool OpenForWriting(TextFile& file, std::string_view name) {
+  Forget(file);
+  std::string target;
+  if (!MayWrite(name, target)) return false;
 
   const std::string directory = FolderOf(target);
   const std::string base = BaseOf(target);
-  if (base.empty()) return Fail("not a file name");
   RemoveUnheldTemporaries(directory, [&base](const std::string& other) { return other == base; });
   std::string temp = directory + "." + base + ".XXXXXX";
   const int descriptor = ::mkstemp(temp.data());
@@ -257,7 +285,8 @@ bool IsReservedFile(std::string_view name) {
   std::string target = own;
   FollowLinks(target);
   for (const std::string& path : {own, target}) {
-    if (IsFolderLockFile(path) || !TemporaryTarget(BaseOf(path)).empty()) return true;
+    if (IsFolderLockFile(path) || !TemporaryTarget(BaseOf(path)).empty() || IsRecordFile(BaseOf(path)))
+      return true;
   }
   return false;
 }

@@ -16,6 +16,9 @@ struct TextFile {
 bool OpenForReading(TextFile& file, std::string_view name);
 // Opens a file for writing; the old contents are replaced only when CloseFile succeeds.
 bool OpenForWriting(TextFile& file, std::string_view name);
+// Whether OpenForWriting would open the file, told without creating anything (LastWriteError says why
+// not): the way a save would go, for a record played back, which writes nothing.
+bool CouldWriteFile(std::string_view name);
 // Next byte, or -1 at the end of the file or on an error.
 int ReadByte(TextFile& file);
 // Writes text, with CR LF after it when lineEnd.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/backend.h"
+#include "platform/quiet_run.h"
 
 SpeakerData Speaker = {120, 4, 4, 7, false, 0.0, {}};
 
@@ -159,6 +160,8 @@ void PlayMusic(std::string_view tune) {
   QueuedNotes();  // drops the notes that have ended, so the list stays short over a long run
   const std::vector<ScheduledNote> notes = ParseMusic(tune, std::max(now, Speaker.QueueEndSeconds));
   const bool foreground = !Speaker.Background;
+  // Read for its settings only: nothing sounds and nothing takes time.
+  if (QuietRun()) return;
   for (const ScheduledNote& note : notes) {
     Speaker.PendingNoteEnds.push_back(note.StartSeconds + note.SoundSeconds + note.SilenceSeconds);
   }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/folder_lock.h"
+#include "platform/quiet_run.h"
 #include "platform/sequential_file.h"
 #include "scores/score_fields.h"
 #include "shared/game_state.h"
@@ -89,7 +90,8 @@ bool KeepOldFile(const std::string& name, bool always) {
   if (KeptFiles.count(name) != 0 || (always ? !IsPlainFile(name) : IsMissingOrScoreFile(name))) return true;
   const std::string backup = name + ".bak";
   std::string why;
-  if (!CopyFile(name, backup, why)) {
+  // A record played back goes the way the save went, telling of the kept file, and copies nothing.
+  if (!PlaybackRun() && !CopyFile(name, backup, why)) {
     SaveFailure = "its old contents could not be kept as " + backup + ": " + why;
     return false;
   }
@@ -132,6 +134,8 @@ void LoadScores() {
 }
 
 bool WriteScoreFile(std::string_view name, std::int16_t headerCount, const ScoreEntry* entries) {
+  // A record played back never changes a score file: its saves went as they would, writing nothing.
+  if (PlaybackRun()) return CouldWriteFile(name);
   TextFile file;
   if (!OpenForWriting(file, name)) return false;
   WriteText(file, HeaderLine(headerCount, GameState.Difficulty), true);
@@ -159,5 +163,9 @@ std::string ScoresNotSavedReason() {
   const std::string path = !name.empty() && name[0] == '/' ? name : CurrentFolder() + "/" + name;
   return "the scores were not saved to " + path + ": " + SaveFailure;
 }
+
+std::set<std::string> KeptScoreFiles() { return KeptFiles; }
+
+void SetKeptScoreFiles(std::set<std::string> names) { KeptFiles = std::move(names); }
 
 std::string TakeKeptFile() { return std::exchange(KeptNotice, {}); }

@@ -1,6 +1,7 @@
 // The score file: clearing, loading and saving the score table.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ bool SaveScores();
 bool SaveScoresKeeping(bool keepAnyFile);
 // For standard error after a failed SaveScores: "the scores were not saved to PATH: REASON".
 std::string ScoresNotSavedReason();
+// The files this run has kept as NAME.bak already (a later save replaces them without keeping them again),
+// and the same set put back, for a replay that starts where a game did.
+std::set<std::string> KeptScoreFiles();
+void SetKeptScoreFiles(std::set<std::string> names);
 // NAME.bak when a save since the last call kept a file's old bytes there, else empty.
 std::string TakeKeptFile();
 // Writes a whole score file: the header, the first 22 of the given entries and the table's counters,

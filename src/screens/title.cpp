@@ -150,6 +150,21 @@ void ShowFolderNotLockedTitle(std::string_view why) {
   ShowEndingTitle(std::string_view(line).substr(0, 74));
 }
 
+void ShowTitleWithNotice(std::string_view line, bool onlyTitle) {
+  DrawTitlePage(true);
+  SetTextColor(14, PageColor);
+  // A line too long for the notice column is centred between the frames.
+  const auto column =
+      static_cast<std::int16_t>(NoticeColumn + line.size() <= 79 ? NoticeColumn : (80 - line.size()) / 2);
+  LocateCursor(FolderInUseRow, column);
+  PrintText(line, false);
+  SetTextColor(15, PageColor);
+  WaitAnyKey();
+  if (onlyTitle) return;
+  ShowHowToPlayPage();
+  if (HighestDifficulty > 6) ShowLayersPage();
+}
+
 void ShowTitleScreen() {
   ShowTitlePage();
   ShowHowToPlayPage();

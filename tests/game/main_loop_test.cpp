@@ -10,6 +10,7 @@
 #include "game/after_game.h"
 #include "loop_fixture.h"
 #include "platform/end.h"
+#include "platform/record_file.h"
 #include "platform/screen.h"
 #include "scores/score_file.h"
 #include "support/screen_text.h"
@@ -151,6 +152,8 @@ TEST_F(ProgramTest, TheMazeIsSeededFromTheTimeOfDay) {
     platform_.backend.Now = 0;
     platform_.backend.TimeOfDay = timeOfDay;
     platform_.backend.Script(TitleKeys);
+    // Each run a fresh start: the game the run before left would go on instead.
+    std::filesystem::remove(RecordFileName);
     EXPECT_THROW(RunProgram(), OutOfKeys);  // the first turn waits for a key
     mazes.emplace_back(&Maze.CellCode[0][0][0], &Maze.CellCode[0][0][0] + BoardSize * BoardSize);
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "frontends/headless/state_json.h"
 #include "game/tunes.h"
 #include "maze/maze_model.h"
+#include "platform/record_file.h"
 #include "platform/screen.h"
 #include "shared/game_state.h"
 #include "support/headless_run.h"
@@ -29,6 +31,9 @@ struct RunResult {
 };
 
 RunResult RunOnce(const std::string& script, const ScriptRunOptions& options = {}) {
+  // Each run a fresh start in a shared folder: the game the run before left would go on instead.
+  if (!options.Directory.empty())
+    std::filesystem::remove(std::filesystem::path(options.Directory) / RecordFileName);
   const ScriptRun run = RunScript(script, options);
   RunResult result{run.Status, StateJson(), {}, {}};
   const std::uint8_t* page = &Screen.Pages[0][0][0];

@@ -53,7 +53,7 @@ moved_note() {
 home="$work/first"
 if from_menu "$home"; then
   check "first: the home folder holds only the data home's folder" \
-    "./.local ./.local/share ./.local/share/korvel ./.local/share/korvel/KORVEL.SCO ./.local/share/korvel/KORVEL.SCO.lock " \
+    "./.local ./.local/share ./.local/share/korvel ./.local/share/korvel/KORVEL.REC ./.local/share/korvel/KORVEL.SCO ./.local/share/korvel/KORVEL.SCO.lock " \
     "$(files "$home")"
   check "first: nothing where the launcher stood" "" "$(files "$home.launcher")"
   check "first: nothing said" "" "$(cat "$home.err")"

@@ -26,6 +26,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
+#include "random_keys.h"
 #include "scores/score_table.h"
 #include "shared/game_state.h"
 #include "support/screen_text.h"
@@ -106,25 +107,7 @@ class RandomPlayBackend : public VirtualClockBackend {
                 "; row 24 \"" + ScreenTextAt(24, 60, 21) + "\")"};
   }
 
-  KeyString NextKey() {
-    // Mostly what a player presses in play: cursor keys, Enter, marks and layer keys.
-    static const unsigned char moves[] = {ScanHome,  ScanUp,  ScanPgUp, ScanLeft,
-                                          ScanRight, ScanEnd, ScanDown, ScanPgDn};
-    const int roll = static_cast<int>(rng_() % 1000);
-    if (roll < 450) return ExtendedKey(moves[rng_() % 8]);
-    if (roll < 700) return "\r";
-    if (roll < 780) return ExtendedKey(rng_() % 2 ? ScanF5 : ScanF6);
-    if (roll < 850) return ExtendedKey(rng_() % 2 ? ScanF7 : ScanF8);
-    if (roll < 880) return rng_() % 3 ? "y" : "n";
-    if (roll < 900) return std::string(1, static_cast<char>('0' + rng_() % 10));
-    if (roll < 960) {
-      static const unsigned char others[] = {ScanF1,  ScanF2,  ScanF3,      ScanF4,  ScanF9, ScanF10,
-                                             ScanF11, ScanF12, ScanCtrlF12, ScanIns, ScanDel};
-      return ExtendedKey(others[rng_() % (sizeof others)]);
-    }
-    if (roll < 990) return std::string(1, static_cast<char>(32 + rng_() % 95));
-    return std::string(1, static_cast<char>(rng_() % 256));  // anything at all, Esc and Backspace too
-  }
+  KeyString NextKey() { return RandomPlayerKey(rng_); }
 
   void CheckInvariants() {
     if (Screen.Mode != GraphicsMode) return;  // the farewell: nothing of a game to check

@@ -82,8 +82,11 @@ ends_saved() {
     fail "$1: KORVEL.SCO is not the saved table:"
     od -c "$dir/KORVEL.SCO" | head -5
   fi
-  # (and the empty file the game held its folder's lock on)
-  check "$1: nothing but the score file in the directory" "KORVEL.SCO KORVEL.SCO.lock" "$(ls -A "$dir" | tr '\n' ' ' | sed 's/ $//')"
+  # (and the empty file the game held its folder's lock on, and the record of a game that goes on: one
+  # left by F3 is over)
+  expected="KORVEL.REC KORVEL.SCO KORVEL.SCO.lock"
+  [ "$1" = leaving ] && expected="KORVEL.SCO KORVEL.SCO.lock"
+  check "$1: nothing but the score file in the directory" "$expected" "$(ls -A "$dir" | tr '\n' ' ' | sed 's/ $//')"
 }
 
 ends_saved window-close

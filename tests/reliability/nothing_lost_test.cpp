@@ -214,7 +214,8 @@ TEST(NothingLost, TemporariesOfKilledSavesGoAtTheNextStart) {
   PutFile(run.Game / ".notes.aB3xYz", "the player's");
   const ProgramRun game = RunIn(run, TitlePages);
   EXPECT_EQ(game.ExitStatus, 3) << game.Output;
-  EXPECT_EQ(run.GameFiles(), (std::vector<std::string>{".notes.aB3xYz", "KORVEL.SCO"}));
+  // The game in progress keeps its record beside the scores.
+  EXPECT_EQ(run.GameFiles(), (std::vector<std::string>{".notes.aB3xYz", "KORVEL.REC", "KORVEL.SCO"}));
 }
 
 // F9 from the backup is the way back after F10 or a merge: what the backup held is merged, once.

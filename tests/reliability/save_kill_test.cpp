@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/record_file.h"
 #include "reliability/game_directory.h"
 #include "reliability/program_run.h"
 #include "reliability/score_bytes.h"
@@ -111,6 +112,8 @@ TEST_F(SaveKillTest, KilledAtAnyMomentLeavesTheOldOrANewFileWhole) {
         continue;
       }
       if (name == "KORVEL.SCO" || name == "M.SCO" || name == FolderLockFile) continue;
+      // The record of the game in progress, which the next start brings back.
+      if (name == RecordFileName || name == FreshRecordFileName) continue;
       // F9's backup of the table is there whole or not at all, as the score file is.
       if (name == "KORVEL.SCO.bak") {
         EXPECT_TRUE(IsWholeScoreFile(FileBytes(program_ / name))) << "trial " << trial << ": " << name;
