@@ -14,7 +14,7 @@
 
 // One step of a key script.
 struct ScriptItem {
-  enum Kind { Key, Wait, Shot, State };
+  enum Kind { Key, Wait, Shot, State, At };
   Kind What = Key;
   KeyString Typed;                    // Key: the key string delivered
   std::optional<PointerPress> Press;  // Key: a pointer press delivered instead of a key
@@ -22,6 +22,7 @@ struct ScriptItem {
   std::vector<KeyString> TypeAhead;   // Key: keys of the [ ... ] groups after it, queued with it
   double Milliseconds = 0;            // Wait
   std::string File;                   // Shot, State
+  std::size_t KeyIndex = 0;           // At: the directives after it run before a replay's key of this number
   std::string Token;                  // as written in the script, for messages
 };
 
@@ -96,6 +97,9 @@ class HeadlessBackend final : public Backend {
   const std::vector<TuneRecord>& Tunes() const { return Tunes_; }
   // How often the core has shown the screen.
   int Presents() const { return Presents_; }
+  // The keys come from a record, not the script: its pauses between keys are the game's own, however
+  // long, and never the end of the run.
+  void TakeKeysFromRecord() { KeysFromRecord_ = true; }
 
  private:
   void RunDirective(const ScriptItem& item);
@@ -110,4 +114,5 @@ class HeadlessBackend final : public Backend {
   int Presents_ = 0;
   std::vector<TuneRecord> Tunes_;
   std::string WindowTitle_;
+  bool KeysFromRecord_ = false;
 };

@@ -3,9 +3,13 @@
 
 #include "board/mark_shapes.h"
 #include "frontends/sdl/command_line.h"
+#include "frontends/sdl/desktop_replay.h"
 #include "frontends/sdl/desktop_run.h"
 #include "frontends/sdl/desktop_settings.h"
+#include "game/kept_games.h"
 #include "game/main_loop.h"
+#include "game/replay_file.h"
+#include "game/replay_list.h"
 #include "platform/data_home.h"
 #include "shared/version.h"
 
@@ -21,5 +25,13 @@ int main(int argc, char** argv) {
   MarkShapes.On = MarkShapesForThisRun(choice.MarkShapes, warning);
   if (!warning.empty()) std::fprintf(stderr, "korvel: %s\n", warning.c_str());
   if (choice.DataHome) std::fputs(DataHomeLines(EnterDataHome()).c_str(), stderr);
+  if (choice.ListReplays) {
+    const std::string listing = ReplayListing();
+    std::fputs(listing.c_str(), stdout);
+    if (listing.empty()) std::fprintf(stderr, "korvel: %s\n", NoKeptGamesLine().c_str());
+    return 0;
+  }
+  if (!choice.Replay.empty()) return WatchReplayOnDesktop(choice.Options, choice.Replay);
+  SetRecordSink(&KeptGamesSink);
   return RunOnDesktop(choice.Options, [] { RunProgram(); });
 }
