@@ -87,7 +87,8 @@ bool WriteWhole(int descriptor, std::string_view bytes) {
 }  // namespace
 
 bool KeepReplay(std::string_view bytes) {
-  if (::mkdir(ReplayFolderName, 0755) != 0 && errno != EEXIST) return false;
+  const bool made = ::mkdir(ReplayFolderName, 0755) == 0;
+  if (!made && errno != EEXIST) return false;
   if (!FolderIsOurs()) return false;
   std::vector<std::string> leftovers;
   const auto kept = ReadFolder(&leftovers);
@@ -97,11 +98,16 @@ bool KeepReplay(std::string_view bytes) {
   const std::string temporary = PathOf("." + name + TemporaryEnding);
   const int descriptor =
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (descriptor < 0) return false;
+  if (descriptor < 0) {
+    if (made) ::rmdir(ReplayFolderName);
+    return false;
+  }
   const bool written = WriteWhole(descriptor, bytes);
   const bool closed = ::close(descriptor) == 0;
   if (!written || !closed || std::rename(temporary.c_str(), PathOf(name).c_str()) != 0) {
     ::unlink(temporary.c_str());
+    // A full disk leaves no empty folder behind either.
+    if (made) ::rmdir(ReplayFolderName);
     return false;
   }
   // The new one counts among those kept: the oldest go until KeptReplayCount remain.
