@@ -6,6 +6,10 @@ foreach(bench maze_bench board_bench synth_bench score_bench)
   target_link_libraries(${bench} PRIVATE korvel_game korvel_frontend_common benchmark::benchmark)
 endforeach()
 
+# The record: the durable append per key and the bringing back of a long game (runs the game headless).
+add_executable(record_bench bench/record_bench.cpp)
+target_link_libraries(record_bench PRIVATE korvel_runner benchmark::benchmark)
+
 # 100,000 mazes of every difficulty, each checked against what generation promises.
 add_executable(maze_soak bench/maze_soak.cpp)
 target_link_libraries(maze_soak PRIVATE korvel_game)

@@ -84,6 +84,11 @@ add_test(NAME reliability_desktop_save
           ${CMAKE_SOURCE_DIR}/tests/reliability/fixtures)
 set_tests_properties(reliability_desktop_save PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS reliability TIMEOUT 180)
 
+# The desktop game ended by SIGKILL, the close button and SIGTERM in a game comes back as it was.
+add_test(NAME reliability_desktop_resume
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/reliability/desktop_resume.sh $<TARGET_FILE:korvel> ${KORVEL_WINDOW_CLOSE})
+set_tests_properties(reliability_desktop_resume PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS reliability TIMEOUT 240)
+
 # The close button at every instant of the start, with the X server on a busy core.
 add_test(NAME desktop_close_at_start
   COMMAND ${CMAKE_SOURCE_DIR}/tests/frontends/sdl/close_at_start_check.sh $<TARGET_FILE:korvel>

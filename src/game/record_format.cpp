@@ -104,7 +104,8 @@ bool ReadKeys(ByteReader& reader, std::size_t keysEnd, std::uint32_t& atMs, Reco
       if (scan != '\0') key += scan;
     }
     if (keys.Short) return false;
-    atMs = static_cast<std::uint32_t>(std::min<std::uint64_t>(atMs + delta, UINT32_MAX));
+    atMs = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(atMs + std::min<std::uint64_t>(delta, UINT32_MAX), UINT32_MAX));
     turn.Keys.push_back({key, atMs});
   }
   reader.At = keysEnd;
@@ -223,7 +224,8 @@ DecodedRecord DecodeRecord(const RecordBytes& bytes) {
       decoded.Reading = RecordReading::Damaged;
       break;
     }
-    if (entry.Short || size + 1 > bytes.size() - entry.At) {
+    // The body and the check byte must fit in what is left (written so that no size can overflow).
+    if (entry.Short || size >= bytes.size() - entry.At) {
       decoded.Reading = RecordReading::TornEnd;
       break;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,35 @@ TEST(RecordFormat, ASpoiltByteIsDamage) {
   const RecordBytes extra = EncodeRecordTurn(record.Turns[0], 0);
   more.insert(more.end(), extra.begin(), extra.end());
   EXPECT_EQ(DecodeRecord(more).Reading, RecordReading::Damaged);
+}
+
+// Whatever the bytes (a file of another program, a record spoilt anywhere, a huge length), reading them
+// ends with one of the four readings and a record that holds only what the bytes held.
+TEST(RecordFormat, AnyBytesReadWithoutFault) {
+  std::mt19937_64 random(2026);
+  const RecordBytes sound = EncodeRecord(SampleRecord());
+  for (int trial = 0; trial < 20000; ++trial) {
+    RecordBytes bytes = sound;
+    if (trial % 4 == 0) {
+      bytes.resize(random() % 64);
+      for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    } else {
+      for (int spoilt = 1 + static_cast<int>(random() % 4); spoilt > 0; --spoilt)
+        bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+      if (trial % 4 == 1) bytes.resize(random() % (bytes.size() + 1));
+    }
+    const DecodedRecord read = DecodeRecord(bytes);
+    std::size_t keys = 0;
+    for (const RecordedTurn& turn : read.Record.Turns) keys += turn.Keys.size();
+    EXPECT_LE(keys, bytes.size()) << "trial " << trial;
+  }
+  // A length of 2^64 - 1, which an unchecked sum would wrap to a small one.
+  RecordBytes huge = EncodeRecordHeader(SampleRecord());
+  huge.push_back('T');
+  for (int i = 0; i < 9; ++i) huge.push_back(0xFF);
+  huge.push_back(0x01);
+  huge.push_back(0x00);
+  EXPECT_EQ(DecodeRecord(huge).Reading, RecordReading::TornEnd);
 }
 
 }  // namespace

@@ -138,12 +138,16 @@ TEST_F(TextFileTest, TheStartClearsTheFolderOfUnfinishedSaves) {
   for (const char* name : kept) EXPECT_TRUE(fs::exists(directory / name)) << name;
 }
 
-// The folder lock and the temporaries of saves are never replaced by a save, however they are named.
+// The folder lock, the temporaries of saves and the game's record are never replaced by a save, however
+// they are named.
 TEST_F(TextFileTest, TheGameFilesAreNeverWritten) {
   Put(Path("KORVEL.SCO.lock"), "");
   Put(Path(".E.SCO.aB3xYz"), "being written");
   fs::create_symlink("KORVEL.SCO.lock", directory / "LINK.SCO");
-  for (const char* name : {"KORVEL.SCO.lock", ".E.SCO.aB3xYz", "LINK.SCO"}) {
+  // The record of the game in progress and the records kept aside, too.
+  Put(Path("KORVEL.REC"), "KREC");
+  for (const char* name : {"KORVEL.SCO.lock", ".E.SCO.aB3xYz", "LINK.SCO", "KORVEL.REC", "korvel.rec.damaged",
+                           "KORVEL.REC.NEW"}) {
     SCOPED_TRACE(name);
     TextFile file{};
     EXPECT_FALSE(OpenForWriting(file, Path(name)));
@@ -152,6 +156,7 @@ TEST_F(TextFileTest, TheGameFilesAreNeverWritten) {
   }
   EXPECT_EQ(Contents(Path("KORVEL.SCO.lock")), "");
   EXPECT_EQ(Contents(Path(".E.SCO.aB3xYz")), "being written");
+  EXPECT_EQ(Contents(Path("KORVEL.REC")), "KREC");
   EXPECT_FALSE(IsReservedFile(Path("KORVEL.SCO")));
   EXPECT_FALSE(IsReservedFile(Path("KORVEL.SCO.bak")));
 }

@@ -7,6 +7,7 @@
 // Exits 0 when every replay matched, 1 at the first difference (with the game, the key and what differed).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -270,7 +271,7 @@ int main(int argc, char** argv) {
   }
   // The game the keys ran out in keeps only the turns it finished.
   int status = 0;
-  std::size_t compared = 0, finished = 0, recordedKeys = 0, bytes = 0;
+  std::size_t compared = 0, finished = 0, recordedKeys = 0, bytes = 0, finishedBytes = 0, largestFinished = 0;
   for (std::size_t g = 0; g < Games.size(); ++g) {
     const std::string differs = ReplayDiffers(g);
     if (!differs.empty()) {
@@ -288,13 +289,18 @@ int main(int argc, char** argv) {
     }
     const DecodedRecord decoded = DecodeRecord(Games[g].Bytes);
     ++compared;
-    if (decoded.Record.Outcome != GameOutcome::Unfinished) ++finished;
+    if (decoded.Record.Outcome != GameOutcome::Unfinished) {
+      ++finished;
+      finishedBytes += Games[g].Bytes.size();
+      largestFinished = std::max(largestFinished, Games[g].Bytes.size());
+    }
     recordedKeys += RecordedKeyCount(decoded.Record);
     bytes += Games[g].Bytes.size();
   }
   std::filesystem::current_path(std::filesystem::temp_directory_path());
   std::filesystem::remove_all(dir);
-  std::printf("%ld keys outside games; ", player.keysOutside_);
+  std::printf("%ld keys outside games; finished games' records: %zu bytes on average, %zu at most; ",
+              player.keysOutside_, finished > 0 ? finishedBytes / finished : 0, largestFinished);
   std::printf("%ld keys typed, %zu games replayed (%zu finished), %zu recorded keys, %zu record bytes, %s\n",
               player.KeysTyped(), compared, finished, recordedKeys, bytes,
               status == 0 ? "all equal" : "DIFFERENT");
