@@ -10,6 +10,8 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
 
 #include "game/record_format.h"
 #include "support/headless_run.h"
@@ -93,6 +95,34 @@ TEST_F(Replays, AReplayShowsTheGameKeyForKeyThenItsLastPictureAndWritesNothing) 
   ASSERT_EQ(Run("--dir game --replay game/KORVEL.REPLAYS/000001.REC --end-shot again.png"), 0) << Errors_;
   EXPECT_EQ(ReadShot(Shot("again.png")), replayed);
   EXPECT_EQ(GameFolder(), before);
+}
+
+TEST_F(Replays, AWonGameIsReplayedWithItsTunesAndItsScore) {
+  const PlannedGame won = PlanWonGame();
+  const std::string clock = " --clock " + std::to_string(won.Clock);
+  ASSERT_EQ(Run("--dir game" + clock + " --sound-log game.log --keys '" + TitleKeys + won.Keys +
+                " state:won.json \"Ann\" Enter n Space'"),
+            0)
+      << Errors_;
+  ASSERT_EQ(Run("--dir game --replay last --sound-log replay.log --end-state end.json"), 0) << Errors_;
+  // The tunes of the game are all in its turns: the replay plays them again, each with its notes.
+  const auto tunes = [](const std::string& log) {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+      // "play fg|bg T "TEXT"": the time is the run's, which began earlier in the game than in its replay.
+      if (line.rfind("play ", 0) == 0) line = line.substr(0, 8) + line.substr(line.find('"'));
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  const auto played = tunes(ReadWholeFile(Dir_ / "game.log"));
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(tunes(ReadWholeFile(Dir_ / "replay.log")), played);
+  const nlohmann::json game = Json("won.json"), watched = Json("end.json");
+  EXPECT_EQ(watched["Maze"], game["Maze"]);
+  EXPECT_EQ(watched["GameState"]["Score"], game["GameState"]["Score"]);
+  EXPECT_EQ(watched["GameState"]["LastGameWon"], game["GameState"]["LastGameWon"]);
 }
 
 TEST_F(Replays, KeysComeAtTheirRecordedTimesHoweverLongThePlayerThought) {
