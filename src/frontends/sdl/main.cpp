@@ -31,7 +31,12 @@ int main(int argc, char** argv) {
     if (listing.empty()) std::fprintf(stderr, "korvel: %s\n", NoKeptGamesLine().c_str());
     return 0;
   }
-  if (!choice.Replay.empty()) return WatchReplayOnDesktop(choice.Options, choice.Replay);
+  if (!choice.Replay.empty()) {
+    // A replay's sound switch is the game's own, and no key reaches it: --mute silences the window.
+    SdlOptions options = choice.Options;
+    options.Mute = options.Mute || choice.SoundOff;
+    return WatchReplayOnDesktop(options, choice.Replay);
+  }
   SetRecordSink(&KeptGamesSink);
   return RunOnDesktop(choice.Options, [] { RunProgram(); });
 }
