@@ -52,10 +52,14 @@ class ReplayBackend final : public Backend {
   void ShowGameInProgress(bool playing, int cursorRow, int cursorColumn) override {
     Window_.ShowGameInProgress(playing, cursorRow, cursorColumn);
   }
+  // True once the record's game is played to its end.
+  bool Ended = false;
   // The title again, after the pace changed.
   void Retitle() {
     std::string how = " \u2014 replay";
-    if (Pace.Paused) {
+    if (Ended) {
+      how += ", at its end";
+    } else if (Pace.Paused) {
       how += ", paused";
     } else if (Pace.Speed > 1) {
       how += ", " + std::to_string(static_cast<int>(Pace.Speed)) + "\u00D7 speed";
@@ -108,6 +112,8 @@ void WatchReplay() {
   StartPace(Pace, CurrentBackend().MonotonicSeconds());
   WatchRecordedGame(Watched, AwaitKeyTime);
   // The game's last picture, until the player has seen enough.
+  titled.Ended = true;
+  titled.Retitle();
   ClearKeyQueue();
   WaitKey(PressAsAnyKey);
   EndReplay();

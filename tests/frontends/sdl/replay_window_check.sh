@@ -33,9 +33,20 @@ shot() { timeout 10 import -window "$window" "$1"; }
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
 # Space: nothing moves while the replay stands, and it goes on after the second Space.
+# The title ends in what the replay is doing, after the game's own title.
+title_ends() {  # title_ends WHAT END
+  local title
+  title=$(xdotool getwindowname "$window")
+  case "$title" in
+    KORVEL*" — $2") echo "ok: $1" ;;
+    *) fail "$1: the title is [$title]" ;;
+  esac
+}
 if start; then
+  title_ends "the title says a replay plays" "replay"
   xdotool key space
   sleep 1
+  title_ends "the title says it is paused" "replay, paused"
   shot "$work/paused1.png"
   sleep 2.5
   shot "$work/paused2.png"
@@ -63,6 +74,7 @@ if start; then
   same "$work/fast1.png" "$work/fast2.png" && echo "ok: played to its end at once" \
     || fail "the replay was still going after 3 s at 16 times its pace"
   kill -0 "$game_pid" 2>/dev/null && echo "ok: the last picture stays" || fail "the replay ended by itself"
+  title_ends "the title says the replay is at its end" "replay, at its end"
   xdotool key space
   wait_end "$game_pid"
   game_pid=
