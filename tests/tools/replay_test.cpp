@@ -142,6 +142,16 @@ TEST_F(Replays, KeysComeAtTheirRecordedTimesHoweverLongThePlayerThought) {
   EXPECT_LT(seconds, 63.0);
 }
 
+TEST_F(Replays, TheRecordOfAGameThatGoesOnPlaysUpToItsLastTurn) {
+  // The script runs out mid-game: the record file holds the game so far, and nothing is kept yet.
+  ASSERT_EQ(Run("--dir game --keys '" + TitleKeys + "Right Down F6' --end-shot left.png"), 3) << Errors_;
+  ASSERT_FALSE(fs::exists(Dir_ / "game/KORVEL.REPLAYS"));
+  const auto before = GameFolder();
+  ASSERT_EQ(Run("--dir game --replay game/KORVEL.REC --end-shot watched.png"), 0) << Errors_;
+  EXPECT_EQ(ReadShot(Shot("watched.png")), ReadShot(Shot("left.png")));
+  EXPECT_EQ(GameFolder(), before) << "watching it takes nothing from the game that goes on";
+}
+
 TEST_F(Replays, TheFolderKeepsTheLastFiftyGames) {
   const auto keyCount = [&](const std::string& name) {
     const std::string bytes = ReadWholeFile(Dir_ / "game/KORVEL.REPLAYS" / name);
