@@ -28,6 +28,7 @@ struct Seen {
   int Status;
   nlohmann::json State;
   std::vector<std::uint8_t> Page;
+  std::size_t Tunes;  // the tunes the run played
 };
 
 Seen RunIn(const fs::path& dir, const std::string& script, const std::string& date = "12-30-2026") {
@@ -36,7 +37,7 @@ Seen RunIn(const fs::path& dir, const std::string& script, const std::string& da
   options.Date = date;
   const ScriptRun run = RunScript(script, options);
   const std::uint8_t* page = &Screen.Pages[0][0][0];
-  return {run.Status, StateJson(), {page, page + sizeof Screen.Pages[0]}};
+  return {run.Status, StateJson(), {page, page + sizeof Screen.Pages[0]}, run.Tunes.size()};
 }
 
 std::string Bytes(const fs::path& file) { return ReadWholeFile(file); }
@@ -75,6 +76,7 @@ TEST_F(BringBackTest, TheGameGoesOnAsItStoodAtItsLastTurn) {
       {"help, the F3 question and the sound switch", "Right Enter F1 Esc F3 n F2 Down"},
       {"a wrong password", "Right CtrlF12 \"abc\" Enter Down"},
   };
+  std::size_t tunesPlayed = 0;
   for (const auto& game : cases) {
     SCOPED_TRACE(game.what);
     fs::remove(dir_ / RecordFileName);
@@ -86,8 +88,12 @@ TEST_F(BringBackTest, TheGameGoesOnAsItStoodAtItsLastTurn) {
         << ScreenTextAt(22, 1, 80);
     const Seen back = RunIn(dir_, "Space wait:4000", "01-02-2027");
     EXPECT_EQ(back.State, played.State);
+    // The game's tunes were heard when it was played; bringing it back plays none of them again.
+    tunesPlayed += played.Tunes;
+    EXPECT_EQ(back.Tunes, 0u);
     EXPECT_TRUE(back.Page == played.Page) << "the pictures differ";
   }
+  EXPECT_GT(tunesPlayed, 0u) << "the games played tunes";
 }
 
 TEST_F(BringBackTest, TheNoticeNamesTheGameThatGoesOn) {
