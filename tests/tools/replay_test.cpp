@@ -152,6 +152,26 @@ TEST_F(Replays, TheRecordOfAGameThatGoesOnPlaysUpToItsLastTurn) {
   EXPECT_EQ(GameFolder(), before) << "watching it takes nothing from the game that goes on";
 }
 
+TEST_F(Replays, AReplayThatGoesOtherwiseThanItsRecordSaysSo) {
+  ASSERT_EQ(Run("--dir game --keys '" + TitleKeys + "Right Down F6 Right F3 y n'"), 0) << Errors_;
+  ASSERT_EQ(Run("--dir game --replay last"), 0) << Errors_;
+  EXPECT_EQ(Errors_, "") << "a record of this version plays as it went";
+  // The record says the game stood otherwise after its second turn, as another version's might.
+  const std::string bytes = ReadWholeFile(Dir_ / "game/KORVEL.REPLAYS/000001.REC");
+  GameRecord record = DecodeRecord(RecordBytes(bytes.begin(), bytes.end())).Record;
+  ASSERT_GE(record.Turns.size(), 3u);
+  record.Turns[1].Digest ^= 1;
+  const RecordBytes changed = EncodeRecord(record);
+  std::ofstream(Dir_ / "other.REC", std::ios::binary)
+      .write(reinterpret_cast<const char*>(changed.data()), static_cast<std::streamsize>(changed.size()));
+  ASSERT_EQ(Run("--dir game --replay other.REC --end-shot other.png"), 0) << Errors_;
+  EXPECT_EQ(Errors_,
+            "korvel-headless: from its turn 2 on, this record's game goes otherwise here than it went in "
+            "version " +
+                record.Version + "\n");
+  EXPECT_TRUE(fs::exists(Dir_ / "other.png")) << "it is played to its end all the same";
+}
+
 TEST_F(Replays, TheFolderKeepsTheLastFiftyGames) {
   const auto keyCount = [&](const std::string& name) {
     const std::string bytes = ReadWholeFile(Dir_ / "game/KORVEL.REPLAYS" / name);

@@ -2,6 +2,8 @@
 // before their recorded time: background tunes play on meanwhile as they did in the game.
 #include "frontends/headless/headless_replay.h"
 
+#include <iostream>
+
 #include "game/replay_file.h"
 #include "game/watch_replay.h"
 #include "platform/backend.h"
@@ -75,6 +77,8 @@ void PlayReplayHeadless(const GameRecord& record, std::vector<PlacedDirective> p
   Directives = &directives;
   StartSeconds = CurrentBackend().MonotonicSeconds();
   WatchRecordedGame(record, AwaitKeyTime);
+  if (const std::size_t turn = ReplayDisagreedAtTurn(); turn > 0)
+    std::cerr << "korvel-headless: " << ReplayDisagreementLine(record, turn) << "\n";
   // What is placed after the last key played (a game that ended before its keys did: all the rest).
   RunPlacedUpTo(KeyTimes.size());
 }

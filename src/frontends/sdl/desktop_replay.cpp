@@ -111,6 +111,8 @@ void WatchReplay() {
   titled.Retitle();
   StartPace(Pace, CurrentBackend().MonotonicSeconds());
   WatchRecordedGame(Watched, AwaitKeyTime);
+  if (const std::size_t turn = ReplayDisagreedAtTurn(); turn > 0)
+    std::fprintf(stderr, "korvel: %s\n", ReplayDisagreementLine(Watched, turn).c_str());
   // The game's last picture, until the player has seen enough.
   titled.Ended = true;
   titled.Retitle();
