@@ -24,12 +24,14 @@ void EndOnClose() { EndProgram(); }
 KeyFeedHook CallersHook = nullptr;
 std::vector<std::size_t> TurnStarts;
 std::vector<std::uint16_t> TurnDigests;
+std::vector<bool> TurnCompared;
 std::size_t NextTurn = 1;
 std::size_t DisagreedAt = 0;
 
 void CheckTurnThenPace(std::size_t index) {
   if (NextTurn < TurnStarts.size() && index == TurnStarts[NextTurn]) {
-    if (DisagreedAt == 0 && GameDigest() != TurnDigests[NextTurn - 1]) DisagreedAt = NextTurn;
+    if (DisagreedAt == 0 && TurnCompared[NextTurn - 1] && GameDigest() != TurnDigests[NextTurn - 1])
+      DisagreedAt = NextTurn;
     ++NextTurn;
   }
   if (CallersHook != nullptr) CallersHook(index);
@@ -49,10 +51,17 @@ void WatchRecordedGame(const GameRecord& record, KeyFeedHook beforeKey) {
   CallersHook = beforeKey;
   TurnStarts.clear();
   TurnDigests.clear();
+  TurnCompared.clear();
   std::size_t keys = 0;
+  // Until a turn on an extended key, the state holds where the cursor stood at the last game's last
+  // one (PrevCursorRow, PrevCursorColumn), which no record carries: such turns are not compared.
+  bool compared = false;
   for (const RecordedTurn& turn : record.Turns) {
     TurnStarts.push_back(keys);
     TurnDigests.push_back(turn.Digest);
+    compared = compared ||
+               (!turn.Keys.empty() && !turn.Keys.front().Key.empty() && turn.Keys.front().Key[0] == '\0');
+    TurnCompared.push_back(compared);
     keys += turn.Keys.size();
   }
   NextTurn = 1;
@@ -60,7 +69,7 @@ void WatchRecordedGame(const GameRecord& record, KeyFeedHook beforeKey) {
   ReplayGame(record, CheckTurnThenPace);
   if (KeyFeedRunning()) StopKeyFeed();
   // The last turn is met where the replay stops: the game's end, or the wait after an unfinished one.
-  if (DisagreedAt == 0 && !TurnDigests.empty() && NextTurn == TurnDigests.size() &&
+  if (DisagreedAt == 0 && !TurnDigests.empty() && NextTurn == TurnDigests.size() && TurnCompared.back() &&
       GameDigest() != TurnDigests.back())
     DisagreedAt = TurnDigests.size();
 }

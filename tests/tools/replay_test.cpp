@@ -32,6 +32,7 @@ class Replays : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     Dir_ = pattern;
     fs::create_directory(Dir_ / "game");
+    fs::create_directory(Dir_ / "later");
   }
   void TearDown() override { fs::remove_all(Dir_); }
 
@@ -156,6 +157,11 @@ TEST_F(Replays, AReplayThatGoesOtherwiseThanItsRecordSaysSo) {
   ASSERT_EQ(Run("--dir game --keys '" + TitleKeys + "Right Down F6 Right F3 y n'"), 0) << Errors_;
   ASSERT_EQ(Run("--dir game --replay last"), 0) << Errors_;
   EXPECT_EQ(Errors_, "") << "a record of this version plays as it went";
+  // A later game of a run that begins on Enter plays as it went too, wherever the last game left the
+  // cursor keys.
+  ASSERT_EQ(Run("--dir later --keys '" + TitleKeys + "Right Down F3 y y Enter Right F3 y n'"), 0) << Errors_;
+  ASSERT_EQ(Run("--dir later --replay last"), 0) << Errors_;
+  EXPECT_EQ(Errors_, "");
   // The record says the game stood otherwise after its second turn, as another version's might.
   const std::string bytes = ReadWholeFile(Dir_ / "game/KORVEL.REPLAYS/000001.REC");
   GameRecord record = DecodeRecord(RecordBytes(bytes.begin(), bytes.end())).Record;
