@@ -24,11 +24,12 @@ struct Finished {
 };
 
 // Runs the game binary in folder with no display: listing and refusing need none.
-Finished RunGameIn(const fs::path& folder, const std::string& arguments) {
+Finished RunGameIn(const fs::path& folder, const std::string& arguments,
+                   const std::string& environment = "") {
   const fs::path errors = folder.string() + ".err";
   const std::string command = "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + KORVEL_GAME + " " + arguments +
-                              " 2>'" + errors.string() + "'";
+                              "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + environment + " " + KORVEL_GAME +
+                              " " + arguments + " 2>'" + errors.string() + "'";
   Finished finished{-1, "", ""};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return finished;
@@ -106,6 +107,13 @@ TEST_F(ReplayList, ARecordThatCannotBeWatchedEndsWithALineAndStatusOne) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Dir_)) ++files;
   EXPECT_EQ(files, 1u);
+  // With --data-home the game moves to its own folder, but a record named is the one where it started.
+  const Finished moved =
+      RunGameIn(Dir_, "--data-home --replay junk.REC", "XDG_DATA_HOME='" + Dir_.string() + "/data'");
+  EXPECT_EQ(moved.Status, 1);
+  EXPECT_NE(moved.Errors.find("korvel: '" + Dir_.string() + "/junk.REC' is not a game's record"),
+            std::string::npos)
+      << moved.Errors;
 }
 
 }  // namespace
