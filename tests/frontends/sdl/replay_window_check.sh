@@ -23,8 +23,8 @@ for move in Right Down Right Down Left Up Right Down Right Down; do moves="$move
 contents() { (cd "$folder" && find . -printf '%p %s %T@\n' | sort && find . -type f -exec sha256sum {} + | sort); }
 before=$(contents)
 
-start() {  # start ARGS...: a replay of the kept game at 640 x 480, its window found and focused
-  (cd "$folder" && exec "$game" --scale 1 --replay last "$@" >"$work/run.out" 2>"$work/run.err") &
+start() {  # a replay of the kept game at 640 x 480, its window found and focused
+  (cd "$folder" && exec "$game" --scale 1 --replay last >"$work/run.out" 2>"$work/run.err") &
   game_pid=$!
   wait_for_window --onlyvisible --pid "$game_pid" || { fail "no window for the replay"; cat "$work/run.err"; return 1; }
   xdotool windowfocus --sync "$window"
