@@ -58,6 +58,15 @@ if(TARGET korvel-x11-close)
                        TIMEOUT 240)
 endif()
 
+# korvel --replay in the window: Space, Right, Esc, the close button, and a folder left as it was.
+if(TARGET korvel-x11-close)
+  add_test(NAME desktop_replay
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/frontends/sdl/replay_window_check.sh $<TARGET_FILE:korvel>
+            $<TARGET_FILE:korvel-headless> $<TARGET_FILE:korvel-x11-close>)
+  set_tests_properties(desktop_replay PROPERTIES RESOURCE_LOCK virtual_display SKIP_RETURN_CODE 77 LABELS desktop
+                       TIMEOUT 180)
+endif()
+
 # The gamepad: a virtual one against the keys its buttons stand for, plugged in and out while the game runs.
 add_test(NAME desktop_gamepad
   COMMAND ${CMAKE_SOURCE_DIR}/tests/frontends/sdl/gamepad_check.sh $<TARGET_FILE:korvel-pad-probe>

@@ -6,7 +6,8 @@ find_package(CLI11 CONFIG REQUIRED)
 file(GLOB KORVEL_SDL_SOURCES CONFIGURE_DEPENDS src/frontends/sdl/*.cpp)
 list(REMOVE_ITEM KORVEL_SDL_SOURCES ${CMAKE_SOURCE_DIR}/src/frontends/sdl/main.cpp)
 add_library(korvel_sdl STATIC ${KORVEL_SDL_SOURCES})
-target_link_libraries(korvel_sdl PUBLIC korvel_frontend_common PkgConfig::SDL2 PRIVATE CLI11::CLI11)
+# The replay in the window plays the game itself.
+target_link_libraries(korvel_sdl PUBLIC korvel_game korvel_frontend_common PkgConfig::SDL2 PRIVATE CLI11::CLI11)
 
 add_executable(korvel src/frontends/sdl/main.cpp)
 target_link_libraries(korvel PRIVATE korvel_game korvel_sdl)

@@ -9,6 +9,7 @@ add_library(korvel_headless STATIC src/frontends/headless/headless_backend.cpp
 target_link_libraries(korvel_headless PUBLIC korvel_platform)
 
 add_library(korvel_runner STATIC
+  src/frontends/headless/headless_replay.cpp
   src/frontends/headless/headless_runner.cpp
   src/frontends/headless/screen_image.cpp
   src/frontends/headless/script_parser.cpp

@@ -36,6 +36,10 @@ void SetUpAsRecorded(const GameRecord& record) {
   GameState.Difficulty = record.Difficulty;
   GameState.RevealMode = record.RevealMode;
   GameState.SoundOn = record.SoundOn;
+  GameState.PrevCursorRow = record.PrevCursorRow;
+  GameState.PrevCursorColumn = record.PrevCursorColumn;
+  GameState.DeathRow = record.DeathRow;
+  GameState.DeathColumn = record.DeathColumn;
   SetRandomPosition(record.Start);
 }
 

@@ -30,6 +30,9 @@ struct GameRecord {
   std::int16_t RevealMode = 0;
   std::int16_t SoundOn = 1;
   std::string Date;  // MM-DD-YYYY, the day the game began
+  // What a game takes over from the one before it in the same run, and a run started afresh would not
+  // have: the cursor's last place and the last death cell.
+  std::int16_t PrevCursorRow = 0, PrevCursorColumn = 0, DeathRow = 0, DeathColumn = 0;
   std::vector<RecordedTurn> Turns;
   GameOutcome Outcome = GameOutcome::Unfinished;
   std::int16_t Score = 0;  // at the end; 0 while unfinished

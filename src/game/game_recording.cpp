@@ -59,6 +59,10 @@ void BeginRecording() {
   record.Difficulty = GameState.Difficulty;
   record.RevealMode = GameState.RevealMode;
   record.SoundOn = GameState.SoundOn;
+  record.PrevCursorRow = GameState.PrevCursorRow;
+  record.PrevCursorColumn = GameState.PrevCursorColumn;
+  record.DeathRow = GameState.DeathRow;
+  record.DeathColumn = GameState.DeathColumn;
   record.Date = Recording.BringingBack ? Recording.Record.Date : TodayDate();
   Recording.Record = std::move(record);
   Recording.Pending = {};

@@ -140,6 +140,9 @@ RecordBytes EncodeRecordHeader(const GameRecord& record) {
   out.push_back(static_cast<std::uint8_t>(month));
   out.push_back(static_cast<std::uint8_t>(day));
   PutUnsigned(out, year, 2);
+  for (const std::int16_t value :
+       {record.PrevCursorRow, record.PrevCursorColumn, record.DeathRow, record.DeathColumn})
+    PutUnsigned(out, static_cast<std::uint16_t>(value), 2);
   out.push_back(RecordCheck(out.data(), out.size()));
   return out;
 }
@@ -200,6 +203,9 @@ DecodedRecord DecodeRecord(const RecordBytes& bytes) {
   const auto month = static_cast<unsigned>(header.Unsigned(1));
   const auto day = static_cast<unsigned>(header.Unsigned(1));
   const auto year = static_cast<unsigned>(header.Unsigned(2));
+  for (std::int16_t* value :
+       {&record.PrevCursorRow, &record.PrevCursorColumn, &record.DeathRow, &record.DeathColumn})
+    *value = static_cast<std::int16_t>(static_cast<std::uint16_t>(header.Unsigned(2)));
   if (header.Short || header.At >= bytes.size()) return decoded;
   if (RecordCheck(bytes.data(), header.At) != bytes[header.At]) return decoded;
   if (record.Difficulty > 9) return decoded;

@@ -108,3 +108,12 @@ std::vector<KeyString> PressAsAnyKey(const PointerPress& press) {
   if (press.Button == PointerButton::WheelUp || press.Button == PointerButton::WheelDown) return {};
   return {"\r"};
 }
+
+std::vector<KeyString> TakeWaitingKeys() {
+  std::vector<KeyString> keys;
+  for (QueuedInput& input : KeyQueue) {
+    if (!input.Press) keys.push_back(std::move(input.Key));
+  }
+  KeyQueue.clear();
+  return keys;
+}

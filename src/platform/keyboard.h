@@ -52,3 +52,6 @@ void QueuePointer(const PointerPress& press);
 KeyString WaitKey(PointerMeaning meaning);
 // The meaning at a prompt that any key ends: a click is a key too (Enter); the wheel means nothing.
 std::vector<KeyString> PressAsAnyKey(const PointerPress& press);
+// Takes every key waiting in the queue, presses dropped, without asking the backend for more: the
+// player's keys while the program is fed its keys from elsewhere (a replay's Space, Right and Esc).
+std::vector<KeyString> TakeWaitingKeys();

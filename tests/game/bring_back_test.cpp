@@ -76,6 +76,8 @@ TEST_F(BringBackTest, TheGameGoesOnAsItStoodAtItsLastTurn) {
       {"layers at difficulty 8", "8 Right Enter F7 F8 Down Enter PgDn F6"},
       {"help, the F3 question and the sound switch", "Right Enter F1 Esc F3 n F2 Down"},
       {"a wrong password", "Right CtrlF12 \"abc\" Enter Down"},
+      // The cursor's last place is the game before's until a cursor key: a first key that moves none.
+      {"a later game of a run", "Right Down F3 y y Enter Right"},
   };
   std::size_t tunesPlayed = 0;
   for (const auto& game : cases) {

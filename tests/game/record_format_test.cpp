@@ -70,7 +70,7 @@ TEST(RecordFormat, TheAppendsOfAGameAreItsWholeRecord) {
   }
   EXPECT_EQ(appended, EncodeRecord(record));
   // Small: a turn's key takes a handful of bytes.
-  EXPECT_LT(appended.size(), 80u);
+  EXPECT_LT(appended.size(), 90u);
 }
 
 // Every length a cut could leave: whole entries are kept, a part of one is dropped, a cut header is no

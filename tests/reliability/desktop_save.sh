@@ -83,9 +83,9 @@ ends_saved() {
     od -c "$dir/KORVEL.SCO" | head -5
   fi
   # (and the empty file the game held its folder's lock on, and the record of a game that goes on: one
-  # left by F3 is over)
+  # left by F3 is over, and kept to be watched again)
   expected="KORVEL.REC KORVEL.SCO KORVEL.SCO.lock"
-  [ "$1" = leaving ] && expected="KORVEL.SCO KORVEL.SCO.lock"
+  [ "$1" = leaving ] && expected="KORVEL.REPLAYS KORVEL.SCO KORVEL.SCO.lock"
   check "$1: nothing but the score file in the directory" "$expected" "$(ls -A "$dir" | tr '\n' ' ' | sed 's/ $//')"
 }
 

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "platform/replay_folder.h"
 #include "support/headless_run.h"
 #include "support/screen_text.h"
 #include "support/shot_pixels.h"
@@ -35,6 +36,7 @@ ProgramRun GameDirectory::RunGame(const std::string& script, bool asNobody, cons
 std::vector<std::string> GameDirectory::GameFiles() const {
   std::vector<std::string> names = DirectoryNames(Game);
   std::erase(names, std::string(FolderLockFile));
+  std::erase(names, std::string(ReplayFolderName));
   return names;
 }
 

@@ -26,7 +26,8 @@ class GameDirectory {
   nlohmann::json State(const std::string& name) const;
   // The characters at a row and column of a shot the runs took ("(no shot)" when there is none).
   std::string ShotText(const std::string& name, int row, int column, int length) const;
-  // The names in the program's directory, but the folder lock every run leaves there (FolderLockFile).
+  // The names in the program's directory, but the folder lock every run leaves there (FolderLockFile)
+  // and the folder of the finished games kept to be watched again (ReplayFolderName).
   std::vector<std::string> GameFiles() const;
 
   ScratchDirectory Scratch;

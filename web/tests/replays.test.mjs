@@ -248,7 +248,8 @@ function varint(value) {
 }
 // The record with a pause of gapMs more before its key number slowKey: each entry written anew.
 function slowed(record, slowKey, gapMs) {
-  const header = 4 + 1 + 1 + record[5] + 8 + 8 + 1 + 1 + 4 + 1;
+  // magic, format, version, position, difficulty, flags, date, what the game before left, check
+  const header = 4 + 1 + 1 + record[5] + 8 + 8 + 1 + 1 + 4 + 8 + 1;
   const out = [...record.subarray(0, header)];
   let key = 0;
   for (let at = header; at < record.length;) {

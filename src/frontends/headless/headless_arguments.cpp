@@ -27,6 +27,11 @@ int ParseHeadlessArguments(int argc, const char* const* argv, HeadlessOptions& o
   app.add_option("--end-state", options.EndStateFile, "the state JSON when the run ends");
   app.add_option("--spoken", options.SpokenFile,
                  "what a screen reader is told, one line each, every key's answer after a line --");
+  app.add_option("--replay", options.ReplayFile,
+                 "play a record's game instead of keys: a record file, or last for the newest kept\n"
+                 "in the --dir folder's KORVEL.REPLAYS; the script then places shot: and state:\n"
+                 "directives with at:N, before the record's key N (from 0)")
+      ->type_name("FILE|last");
   CLI::Option* keysOption = app.add_option("--keys", keys, "the script itself instead of a file");
   app.add_option("script", scriptFile, "the script file, or - for standard input")->excludes(keysOption);
   try {

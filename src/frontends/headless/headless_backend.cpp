@@ -118,12 +118,13 @@ void HeadlessBackend::RunDirective(const ScriptItem& item) {
       if (Directives_ != nullptr) Directives_->WriteState(item.File);
       break;
     case ScriptItem::Key:
+    case ScriptItem::At:
       break;
   }
 }
 
 void HeadlessBackend::EndWhenIdle() {
-  if (Now_ - LastKeySeconds_ < HeadlessIdleLimitSeconds || !KeysUsedUp()) return;
+  if (KeysFromRecord_ || Now_ - LastKeySeconds_ < HeadlessIdleLimitSeconds || !KeysUsedUp()) return;
   RunRemainingDirectives();
   throw HeadlessScriptEnd{true};
 }

@@ -14,7 +14,7 @@
 
 // One step of a key script.
 struct ScriptItem {
-  enum Kind { Key, Wait, Shot, State };
+  enum Kind { Key, Wait, Shot, State, At };
   Kind What = Key;
   KeyString Typed;                    // Key: the key string delivered
   std::optional<PointerPress> Press;  // Key: a pointer press delivered instead of a key
@@ -22,6 +22,7 @@ struct ScriptItem {
   std::vector<KeyString> TypeAhead;   // Key: keys of the [ ... ] groups after it, queued with it
   double Milliseconds = 0;            // Wait
   std::string File;                   // Shot, State
+  std::size_t KeyIndex = 0;           // At: the directives after it run before a replay's key of this number
   std::string Token;                  // as written in the script, for messages
 };
 
@@ -102,6 +103,9 @@ class HeadlessBackend final : public Backend {
   void TakeSpeech();
   // With Speech: every line told so far, one a line, each key's answer after a line "--".
   const std::string& SpokenLog() const { return SpokenLog_; }
+  // The keys come from a record, not the script: its pauses between keys are the game's own, however
+  // long, and never the end of the run.
+  void TakeKeysFromRecord() { KeysFromRecord_ = true; }
 
  private:
   void RunDirective(const ScriptItem& item);
@@ -117,4 +121,5 @@ class HeadlessBackend final : public Backend {
   std::vector<TuneRecord> Tunes_;
   std::string WindowTitle_;
   std::string SpokenLog_;
+  bool KeysFromRecord_ = false;
 };

@@ -7,12 +7,16 @@
 #include <memory>
 
 #include "board/mark_shapes.h"
+#include "frontends/headless/headless_replay.h"
 #include "frontends/headless/screen_image.h"
 #include "frontends/headless/script_parser.h"
 #include "frontends/headless/sound_output.h"
 #include "frontends/headless/state_json.h"
+#include "game/game_recording.h"
+#include "game/kept_games.h"
 #include "game/main_loop.h"
 #include "game/program_reset.h"
+#include "game/replay_file.h"
 #include "platform/folder_lock.h"
 #include "platform/notice.h"
 #include "platform/program_run.h"
@@ -108,6 +112,12 @@ bool ParseDate(std::string_view text, int& month, int& day, int& year) {
 int RunHeadless(const HeadlessOptions& options, std::string& error) {
   HeadlessScript script;
   if (!ParseScript(options.Script, script, error)) return RunUsageError;
+  for (const ScriptItem& item : script.Items) {
+    if (item.What == ScriptItem::At && options.ReplayFile.empty()) {
+      error = "at: places directives in a replay (--replay) only: '" + item.Token + "'";
+      return RunUsageError;
+    }
+  }
   HeadlessSettings settings;
   if (!(options.ClockSeconds >= 0 && options.ClockSeconds < 86400)) {
     error = "--clock must lie from 0 to below 86400 seconds";
@@ -138,21 +148,41 @@ int RunHeadless(const HeadlessOptions& options, std::string& error) {
     }
   }
 
+  // A replay's record: a file named from the caller's directory, or the newest kept in the game's.
+  const bool replaying = !options.ReplayFile.empty();
+  GameRecord record;
+  std::vector<PlacedDirective> placed;
+  if (replaying) {
+    std::string path;
+    const std::string file =
+        options.ReplayFile == LastReplayWord ? options.ReplayFile : Resolved(guard.Saved, options.ReplayFile);
+    if (!LoadReplay(file, record, path, error)) return RunUsageError;
+    if (!PlaceReplayDirectives(script, RecordedKeyCount(record), placed, error)) return RunUsageError;
+    script = HeadlessScript{};
+  }
+
   ResetProgramState();
   MarkShapes.On = options.MarkShapes;
   StartupSettings.MazeCode = options.MazeCode;
+  // Finished games are kept to be watched again, as the desktop game keeps them; a replay keeps nothing.
+  SetRecordSink(replaying ? nullptr : &KeptGamesSink);
   auto directives = std::make_unique<FileDirectives>(guard.Saved);
   InstalledBackend = std::make_unique<HeadlessBackend>(std::move(script), settings, directives.get());
   InstalledDirectives = std::move(directives);
   HeadlessBackend& backend = *InstalledBackend;
   backend.QueueLeadingKeys();
+  if (replaying) backend.TakeKeysFromRecord();
 
   // The script's own ends are the headless run's, beside the program's.
   int status = RunEnded;
   bool directiveFailed = false;
   const RunOutcome outcome = RunOnBackend(backend, [&] {
     try {
-      RunProgram();
+      if (replaying) {
+        PlayReplayHeadless(record, std::move(placed), *InstalledDirectives);
+      } else {
+        RunProgram();
+      }
     } catch (const HeadlessScriptEnd& end) {
       status = RunScriptUsedUp;
       error = end.Idle ? "script ended, and the game went on for 60 s without waiting for a key"

@@ -10,7 +10,7 @@
 constexpr int RunEnded = 0;         // the program ended
 constexpr int RunFailed = 1;        // the program could not be played (no graphics mode, its folder in
                                     // use by another game), or stopped on an unexpected error
-constexpr int RunUsageError = 2;    // a bad option, script or output file; no end files
+constexpr int RunUsageError = 2;    // a bad option, script, record or output file; no end files
 constexpr int RunScriptUsedUp = 3;  // the script ran out while the program waited for a key
 
 // What to run and what to write; output paths are taken relative to the caller's directory.
@@ -25,6 +25,7 @@ struct HeadlessOptions {
   std::string Notice = "desktop";  // whose lines the title page shows: "desktop", "browser" or "touch"
   std::string SoundLogFile, WavFile, EndShotFile, EndTextFile, EndStateFile;
   std::string SpokenFile;  // what a screen reader would be told, line by line
+  std::string ReplayFile;  // a record to play instead of the script's keys ("last": the newest kept game)
 };
 
 // Reads MM-DD-YYYY; false unless it is a real date.

@@ -1,5 +1,5 @@
 // The key script: tokens separated by white space, # comments, "texts", [ type-ahead ] groups, the
-// wait:, shot: and state: directives, pointer presses and the close request.
+// wait:, shot:, state: and a replay's at: directives, pointer presses and the close request.
 #include "frontends/headless/script_parser.h"
 
 #include <algorithm>
@@ -174,6 +174,14 @@ class Builder {
       }
       item.What = ScriptItem::Wait;
       item.Milliseconds = static_cast<double>(milliseconds);
+    } else if (kind == "at") {
+      std::size_t index = 0;
+      const auto [end, status] = std::from_chars(argument.data(), argument.data() + argument.size(), index);
+      if (argument.empty() || status != std::errc{} || end != argument.data() + argument.size()) {
+        return Fail(error, "at needs a whole number of keys", text);
+      }
+      item.What = ScriptItem::At;
+      item.KeyIndex = index;
     } else if (kind == "shot" || kind == "state") {
       if (argument.empty()) return Fail(error, "a file name is missing", text);
       item.What = kind == "shot" ? ScriptItem::Shot : ScriptItem::State;

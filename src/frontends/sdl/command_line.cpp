@@ -12,6 +12,7 @@ namespace {
 constexpr int LargestScale = 16;
 constexpr int UsageStatus = 2;
 const std::string ScaleNeeds = "--scale needs a whole number from 1 to " + std::to_string(LargestScale);
+const std::string ReplayNeeds = "--replay needs a record file, or last for the newest kept game";
 
 CommandLineChoice UsageError(CommandLineChoice choice, const std::string& message) {
   choice.ExitStatus = UsageStatus;
@@ -29,8 +30,9 @@ bool ReadScale(const std::string& text, int& scale) {
 }
 
 // "--no-mark-shapes" before "--mark-shapes", which CLI11's messages would also find inside it.
+// "--replays" is a flag, "--replay" an option.
 constexpr const char* Flags[] = {"--fullscreen",  "--mute",    "--data-home", "--no-mark-shapes",
-                                 "--mark-shapes", "--version", "--help"};
+                                 "--mark-shapes", "--replays", "--version",   "--help"};
 
 // A flag given a value, whatever the value says: "--fullscreen=no" would start in full screen if
 // some spellings were read and others refused.
@@ -47,6 +49,8 @@ const char* FlagWithValue(std::string_view word) {
 std::string PlainWords(const CLI::ParseError& failure) {
   const std::string said = failure.what();
   if (said.find("--scale") != std::string::npos) return ScaleNeeds;
+  if (said.find("--replay ") != std::string::npos || said.find("--replay:") != std::string::npos)
+    return ReplayNeeds;
   for (const char* flag : Flags) {
     if (said.find(flag) != std::string::npos) return std::string(flag) + " takes no value";
   }
@@ -74,6 +78,14 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
                  "shows it during a game (9-0196-BG0T)")
       ->type_name("CODE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  CLI::Option* replayOption = app.add_option("--replay", choice.Replay,
+                                             "Watch a finished game again: a record file, or last for the\n"
+                                             "newest of those kept in KORVEL.REPLAYS (Space pauses, Right\n"
+                                             "plays faster, Esc ends)")
+                                  ->type_name("FILE|last")
+                                  ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  CLI::Option* listOption =
+      app.add_flag("--replays", choice.ListReplays, "List the last finished games kept in KORVEL.REPLAYS");
   std::string scale;
   CLI::Option* scaleOption =
       app.add_option("--scale", scale, "Open the window at N times 640 x 480 (N from 1 to 16)")
@@ -118,5 +130,8 @@ CommandLineChoice ParseCommandLine(int argc, const char* const* argv, const std:
   if (shapesOff) choice.MarkShapes = false;
   if (scaleOption->count() > 0 && !ReadScale(scale, choice.Options.Scale))
     return UsageError(choice, ScaleNeeds);
+  if (replayOption->count() > 0 && choice.Replay.empty()) return UsageError(choice, ReplayNeeds);
+  if (replayOption->count() > 0 && listOption->count() > 0)
+    return UsageError(choice, "--replay and --replays cannot both be given");
   return choice;
 }

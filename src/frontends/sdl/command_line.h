@@ -12,6 +12,8 @@ struct CommandLineChoice {
   bool DataHome = false;           // keep the score files in the data home's folder, not the current one
   std::optional<bool> MarkShapes;  // --mark-shapes or --no-mark-shapes, kept for the next games
   std::string MazeCode;            // --maze: the first game's maze by its code, as typed
+  std::string Replay;              // --replay: a record file to watch, or "last" (empty: play)
+  bool ListReplays = false;        // --replays: list the kept games instead of playing
   int ExitStatus = -1;             // 0 or more: print Output and Errors and end with it instead of playing
   std::string Output;              // for standard output (help, version)
   std::string Errors;              // for standard error (a bad command line)

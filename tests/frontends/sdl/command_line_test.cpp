@@ -45,6 +45,14 @@ TEST(CommandLine, OptionsBecomeTheStartingChoices) {
   EXPECT_FALSE(none.MarkShapes.has_value());
   EXPECT_EQ(Parse({"--mark-shapes"}).MarkShapes, std::optional<bool>(true));
   EXPECT_EQ(Parse({"--no-mark-shapes"}).MarkShapes, std::optional<bool>(false));
+
+  // A replay to watch, or the kept ones to list, instead of a game.
+  EXPECT_EQ(none.Replay, "");
+  EXPECT_FALSE(none.ListReplays);
+  EXPECT_EQ(Parse({"--replay", "last"}).Replay, "last");
+  EXPECT_EQ(Parse({"--replay=games/one.REC", "--scale", "2"}).Replay, "games/one.REC");
+  EXPECT_EQ(Parse({"--replay", "a.REC", "--replay", "b.REC"}).Replay, "b.REC");
+  EXPECT_TRUE(Parse({"--replays", "--data-home"}).ListReplays);
 }
 
 TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
@@ -76,6 +84,10 @@ TEST(CommandLine, BadCommandLinesAreUsageErrorsInPlainWords) {
       {{"--fullscreen="}, "korvel: --fullscreen takes no value"},
       {{"--mute=false"}, "korvel: --mute takes no value"},
       {{"--data-home=yes"}, "korvel: --data-home takes no value"},
+      {{"--replays=all"}, "korvel: --replays takes no value"},
+      {{"--replay"}, "korvel: --replay needs a record file, or last for the newest kept game"},
+      {{"--replay="}, "korvel: --replay needs a record file, or last for the newest kept game"},
+      {{"--replay", "last", "--replays"}, "korvel: --replay and --replays cannot both be given"},
       {{"--mute", "--fullscreen=on"}, "korvel: --fullscreen takes no value"},
       // "--" ends the options: what follows is an argument, even when it looks like an option.
       {{"--", "--mute"}, "korvel: the game takes options only, not --mute"},
