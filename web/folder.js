@@ -79,6 +79,8 @@ Module.korvel.define('folder', [], () => {
   }
 
   const folder = {
+    toText,
+    toBytes,
     refusal: null, // why the browser refused the last file it did not keep
     // Fills the folder from the browser's storage; characters: those a name typed in the game can hold.
     restore(path, characters) {

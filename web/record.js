@@ -3,7 +3,9 @@
 // games, kept for the Replays control. A browser that refuses an item loses that turn's record and
 // nothing else: the game goes on, and the line under the picture says so once.
 'use strict';
-Module.korvel.define('record', ['controls'], (controls) => {
+Module.korvel.define('record', ['controls', 'folder'], (controls, folder) => {
+  const toText = folder.toText;
+  const toBytes = folder.toBytes;
   const RecordItem = 'korvel-record'; // the game in progress, the record's bytes one character each
   const AsideItem = 'korvel-record-damaged'; // a record that could not go on
   const KeptItem = 'korvel-replays'; // the finished games, oldest first, as JSON
@@ -16,18 +18,6 @@ Module.korvel.define('record', ['controls'], (controls) => {
     } catch (error) {
       return null;
     }
-  }
-  function toText(bytes) {
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 8192) {
-      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
-    }
-    return text;
-  }
-  function toBytes(text) {
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-    return bytes;
   }
   function refusal(error) {
     return error && (error.name === 'QuotaExceededError' || error.code === 22)

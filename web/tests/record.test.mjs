@@ -11,24 +11,20 @@ import {join} from 'node:path';
 import {
   canvasPicture,
   differences,
+  HalfPlayed,
   headlessPicture,
   openGame,
   runHeadless,
   scoreContext,
   settle,
   sharedBrowser,
-  ThroughTitle,
   typeKeys,
   waitForFrame,
 } from './support.mjs';
 
 const shared = sharedBrowser();
 
-// A game at difficulty 0 on the fixed clock, half played (a step, then on), and the keys that lose it.
-const Started = {
-  page: [...ThroughTitle.page, 'F2', 'ArrowRight', 'Enter', 'ArrowDown', 'Enter', 'PageDown', 'Enter'],
-  script: `${ThroughTitle.script} F2 Right Enter Down Enter PgDn Enter`,
-};
+// The keys that lose the half-played game.
 const Rest = {
   page: ['ArrowDown', 'Enter', 'ArrowDown', 'Enter', 'End', 'Enter'],
   script: 'Down Enter Down Enter End Enter',
@@ -71,7 +67,7 @@ const Ends = [
 async function desktopTitleWithGame(folder, name) {
   const directory = join(folder, name);
   await mkdir(directory, {recursive: true});
-  await runHeadless(Started.script, {directory});
+  await runHeadless(HalfPlayed.script, {directory});
   return headlessPicture('', {directory});
 }
 
@@ -80,7 +76,7 @@ for (const {name, end} of Ends) {
     const {session, folder} = shared;
     const context = await scoreContext(session);
     const {page} = await openGame(session, {context});
-    await typeKeys(page, Started.page);
+    await typeKeys(page, HalfPlayed.page);
     const before = await canvasPicture(page);
     assert.notEqual(await page.evaluate((item) => localStorage.getItem(item), RecordItem), null);
     const next = await end(page, context, session);
@@ -92,7 +88,7 @@ for (const {name, end} of Ends) {
     const back = differences(await canvasPicture(next), before);
     assert.equal(back.count, 0, `the game came back otherwise, first at ${JSON.stringify(back.first)}`);
     await typeKeys(next, Rest.page);
-    const on = differences(await canvasPicture(next), await headlessPicture(`${Started.script} ${Rest.script}`));
+    const on = differences(await canvasPicture(next), await headlessPicture(`${HalfPlayed.script} ${Rest.script}`));
     assert.equal(on.count, 0, `the game played on otherwise, first at ${JSON.stringify(on.first)}`);
     // Lost: no unfinished game is left behind.
     assert.equal(await next.evaluate((item) => localStorage.getItem(item), RecordItem), null);
@@ -111,14 +107,14 @@ test('a record the storage refuses is said once under the picture, and the game 
     };
   });
   const {page} = await openGame(session, {context});
-  await typeKeys(page, Started.page);
+  await typeKeys(page, HalfPlayed.page);
   assert.match(await page.textContent('#status'), /^The game's record was not saved: the browser's storage is full\./);
   await page.evaluate(() => {
     document.getElementById('status').textContent = '';
   });
   await typeKeys(page, Rest.page);
   assert.equal(await page.textContent('#status'), '', 'the refusal is said once, not at every key');
-  const {count} = differences(await canvasPicture(page), await headlessPicture(`${Started.script} ${Rest.script}`));
+  const {count} = differences(await canvasPicture(page), await headlessPicture(`${HalfPlayed.script} ${Rest.script}`));
   assert.equal(count, 0);
   await settle(page);
   await context.close();

@@ -10,6 +10,7 @@ import {join} from 'node:path';
 import {
   canvasPicture,
   differences,
+  HalfPlayed,
   headlessPicture,
   LostGame,
   openGame,
@@ -17,17 +18,11 @@ import {
   scoreContext,
   settle,
   sharedBrowser,
-  ThroughTitle,
   typeKeys,
   waitForFrame,
 } from './support.mjs';
 
 const shared = sharedBrowser();
-
-const Started = {
-  page: [...ThroughTitle.page, 'F2', 'ArrowRight', 'Enter', 'ArrowDown', 'Enter', 'PageDown', 'Enter'],
-  script: `${ThroughTitle.script} F2 Right Enter Down Enter PgDn Enter`,
-};
 
 function base64Url(bytes) {
   return Buffer.from(bytes).toString('base64url');
@@ -108,9 +103,9 @@ test("a desktop game's record plays in the page, and the page's brings the game 
   // The desktop's record of the half-played game, as it keeps it beside the score file.
   const directory = join(folder, 'desktop-record');
   await mkdir(directory, {recursive: true});
-  await runHeadless(Started.script, {directory});
+  await runHeadless(HalfPlayed.script, {directory});
   const desktopRecord = await readFile(join(directory, 'KORVEL.REC'));
-  const expected = await headlessPicture(Started.script);
+  const expected = await headlessPicture(HalfPlayed.script);
   const {page, context} = await openGame(session, {wait: false});
   await page.goto(`${session.url}#replay=${base64Url(desktopRecord)}`);
   await watchedToEnd(page);
@@ -137,7 +132,7 @@ test("a desktop game's record plays in the page, and the page's brings the game 
   // The page's record of the same game, put where the desktop game keeps its own: it goes on there.
   const pageContext = await scoreContext(session);
   const {page: player} = await openGame(session, {context: pageContext});
-  await typeKeys(player, Started.page);
+  await typeKeys(player, HalfPlayed.page);
   const pageRecord = Buffer.from(await player.evaluate(() => localStorage.getItem('korvel-record')), 'latin1');
   const elsewhere = join(folder, 'page-record');
   await mkdir(elsewhere, {recursive: true});
@@ -276,11 +271,11 @@ test('watching: Space pauses and goes on, Right plays faster, Esc ends at once',
   const {session} = shared;
   const context = await scoreContext(session);
   const {page} = await openGame(session, {context});
-  await typeKeys(page, Started.page);
+  await typeKeys(page, HalfPlayed.page);
   const record = Buffer.from(await page.evaluate(() => localStorage.getItem('korvel-record')), 'latin1');
   // A minute's thought before the game's third key: at the game's pace it would hold the watcher that long.
   const link = `${session.url}#replay=${base64Url(slowed(record, 2, 60000))}`;
-  const expected = await headlessPicture(Started.script);
+  const expected = await headlessPicture(HalfPlayed.script);
   await context.close();
 
   const watcher = await scoreContext(session);

@@ -25,6 +25,11 @@ export const Noon = new Date('2000-01-01T12:00:00.003Z');
 
 // Keys as the page types them (playwright's names, text in quotes) and as korvel-headless names them.
 export const ThroughTitle = {page: ['Space', 'Space', 'Space'], script: 'Space Space Space'};
+// A game at difficulty 0 on the fixed clock, half played: the sound off, a step, then on.
+export const HalfPlayed = {
+  page: [...ThroughTitle.page, 'F2', 'ArrowRight', 'Enter', 'ArrowDown', 'Enter', 'PageDown', 'Enter'],
+  script: `${ThroughTitle.script} F2 Right Enter Down Enter PgDn Enter`,
+};
 // A game at difficulty 0 on the fixed clock lost with 1 point after two death steps, at the name prompt.
 // The sound is off (F2), so the lost game's tune holds nothing up for its real five seconds.
 export const LostGame = {
