@@ -143,6 +143,16 @@ test("a desktop game's record plays in the page, and the page's brings the game 
     0,
     `the page's game comes back otherwise on the desktop, first at ${JSON.stringify(resumed.first)}`,
   );
+  // And watched there as a replay, up to its last turn: the same picture again.
+  const replayed = differences(
+    await headlessPicture('', {atEnd: true, options: ['--replay', join(elsewhere, 'KORVEL.REC')]}),
+    await canvasPicture(player),
+  );
+  assert.equal(
+    replayed.count,
+    0,
+    `the page's game replays otherwise on the desktop, first at ${JSON.stringify(replayed.first)}`,
+  );
   await settle(player);
   await pageContext.close();
 });
