@@ -15,7 +15,12 @@ set_tests_properties(random_play_short PROPERTIES LABELS play TIMEOUT 600)
 # Every random game's record, played again, shows and sounds as the game did.
 add_executable(record_replay tests/play/record_replay.cpp)
 target_link_libraries(record_replay PRIVATE korvel_test_support)
-add_test(NAME record_replay_random_games COMMAND record_replay --keys 100000 --seed 11)
+# The sanitizers' build is far slower: a tenth of the keys there.
+set(KORVEL_RECORD_REPLAY_NATIVE_KEYS 100000)
+if(KORVEL_SANITIZE)
+  set(KORVEL_RECORD_REPLAY_NATIVE_KEYS 10000)
+endif()
+add_test(NAME record_replay_random_games COMMAND record_replay --keys ${KORVEL_RECORD_REPLAY_NATIVE_KEYS} --seed 11)
 set_tests_properties(record_replay_random_games PROPERTIES LABELS play TIMEOUT 900)
 
 # A probe program that the desktop checks drive under the virtual display.
